@@ -5,7 +5,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "tests/platform/SoundFixture.h"
@@ -251,16 +253,25 @@ TEST_F(AudioPlayer, DestroysWhilePolledFreeRunning) {
             if (current.State() == SL_PLAYSTATE_PLAYING) (*current.volume)->SetVolumeLevel(current.volume, -300);
         }
     });
+    // Runs on the output thread; a player must not go away under it.
+    const auto polling = [](SLAndroidSimpleBufferQueueItf queue, void* context) {
+        SLAndroidSimpleBufferQueueState state{};
+        (*queue)->GetState(queue, &state);
+        static_cast<std::atomic<int>*>(context)->fetch_add(1);
+    };
+    std::atomic<int> callbacks = 0;
     for (int round = 0; round < 200; ++round) {
         std::lock_guard lock(channel);
         Destroy(current);
         current = Create(round % 2 + 1, round % 3 == 0 ? 44100 : 22050);
+        ASSERT_EQ((*current.queue)->RegisterCallback(current.queue, polling, &callbacks), SL_RESULT_SUCCESS);
         for (int i = 0; i < 6; ++i) current.Enqueue(samples);
         current.SetState(SL_PLAYSTATE_PLAYING);
     }
     done = true;
     output.join();
     game.join();
+    EXPECT_GT(callbacks, 0);
 }
 
 // Without a device the output advances by the monotonic clock.
@@ -282,6 +293,44 @@ TEST_F(ClockOutput, ConsumesByTheClockFreeRunning) {
     }
     EXPECT_EQ(p.Queued(), 0u);
     EXPECT_EQ(p.State(), SL_PLAYSTATE_PLAYING);
+}
+
+}  // namespace
+}  // namespace vyn::test
+
+namespace vyn::test {
+namespace {
+
+// SDL's file-writing driver stands in for a sound card.
+class DeviceOutput : public SoundFixture {
+protected:
+    DeviceOutput() : SoundFixture(audio::Output::Device) {}
+    void SetUp() override {
+        file_ = testing::TempDir() + "device-output.raw";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "1", 1);
+        SoundFixture::SetUp();
+    }
+    std::string file_;
+};
+
+TEST_F(DeviceOutput, PlaysThroughTheDeviceFreeRunning) {
+    TestPlayer p = Create(2, 44100);
+    const auto samples = Constant(441, {1234, -1234});
+    p.Enqueue(samples);
+    p.SetState(SL_PLAYSTATE_PLAYING);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (p.Queued() > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(p.Queued(), 0u);
+    audio::SelectOutput(audio::Output::None);
+    std::ifstream file(file_, std::ios::binary);
+    std::vector<int16_t> written(4096);
+    file.read(reinterpret_cast<char*>(written.data()), static_cast<std::streamsize>(written.size() * 2));
+    EXPECT_EQ(std::count(written.begin(), written.end(), 1234), 441);
+    EXPECT_EQ(std::count(written.begin(), written.end(), -1234), 441);
 }
 
 }  // namespace
