@@ -177,7 +177,7 @@ std::span<const HostMethod> Activity::Methods() {
 }
 
 HostAnswer Activity::Call(const HostMethod& method, std::span<const HostArg> args) {
-    record.calls.emplace_back(method.name);
+    ++record.callCounts[method.name];
     return method.answer(*this, args);
 }
 
@@ -197,7 +197,8 @@ std::string CutToCharacters(std::string_view utf8, int characters) {
 }
 
 int ActivityRecord::TimesCalled(std::string_view method) const {
-    return static_cast<int>(std::count(calls.begin(), calls.end(), method));
+    const auto found = callCounts.find(method);
+    return found == callCounts.end() ? 0 : found->second;
 }
 
 }  // namespace host

@@ -9,6 +9,7 @@
 #include <jni.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -48,7 +49,7 @@ struct ActivityConfig {
 
 // What the library asked of the activity, in order.
 struct ActivityRecord {
-    std::vector<std::string> calls;  // the name of every host method called
+    std::map<std::string, int, std::less<>> callCounts;  // how often each host method was called
     std::vector<std::string> openedUrls;
     std::vector<std::string> unlockedAchievements;
     std::vector<int> backButtonValues;  // every assignBackButton argument
