@@ -12,7 +12,7 @@ Line3f Edge(const fVector3& from, const fVector3& to) {
 }
 
 // A point inside a convex outline: a point on the line of the first edge counts as inside, otherwise every edge must
-// see it on the same side. The first-edge rule is relied on by map data and is kept as it is.
+// see it on the same side. Landing spots on maps rely on the first-edge rule.
 template <int N>
 bool IsInsideOutline(const Line3f (&edges)[N], const fVector3& point) {
     const int side = edges[0].CalcPositionType(point);

@@ -10,7 +10,7 @@ namespace {
 constexpr float kBezierTolerance = 1e-4f;
 constexpr int kBezierMaxHalvings = 64;
 
-// Pi as the transform has always used it, one unit short in the last place.
+// Pi one unit short in the last place: the twiddle angles are defined with this value.
 constexpr float kTransformPi = 3.1415925f;
 
 struct Complex {
