@@ -268,6 +268,11 @@ TEST_F(AudioPlayer, DestroysWhilePolledFreeRunning) {
         for (int i = 0; i < 6; ++i) current.Enqueue(samples);
         current.SetState(SL_PLAYSTATE_PLAYING);
     }
+    // On a busy machine the output thread may not have finished a buffer yet; the last player still has six.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (callbacks == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     done = true;
     output.join();
     game.join();
