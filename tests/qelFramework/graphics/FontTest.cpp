@@ -10,6 +10,7 @@
 
 #include "host/HostEnv.h"
 #include "qelFramework/graphics/Font.h"
+#include "qelFramework/graphics/Graphics3D.h"
 #include "qelFramework/host/HostBridge.h"
 #include "qelFramework/memory/MemoryList.h"
 #include "tests/support/GlContext.h"
@@ -301,12 +302,15 @@ TEST_F(FontTest, WrappedLinesAreMeasuredSpacedAndCopied) {
     EXPECT_EQ(height, 0);
 }
 
-// The owner's resume: the old font forgets its glyphs on the new context and goes; a new one is built and given the
-// language the old one had.
-std::unique_ptr<QelFont> RebuildAfterContextLoss(std::unique_ptr<QelFont> old, float viewScale) {
+// The owner's resume: the old font forgets its glyphs on the new context and goes; a new one is built, handed to
+// the renderer at once and given the language the old one had.
+std::unique_ptr<QelFont> RebuildAfterContextLoss(std::unique_ptr<QelFont> old, QelGraphics3D& renderer) {
     old->Resume();
     const int language = old->language;
+    const float viewScale = old->viewScale;
     old->Release();
+    EXPECT_EQ(renderer.font, nullptr);
+    EXPECT_EQ(renderer.defaultFont, nullptr);
     old.reset();
     auto font = std::make_unique<QelFont>();
     font->Init();
@@ -315,6 +319,8 @@ std::unique_ptr<QelFont> RebuildAfterContextLoss(std::unique_ptr<QelFont> old, f
     font->shadow = true;
     font->SetSize(16, false);
     font->SetLanguageType(language);
+    renderer.SetupDefaultFont(font.get());
+    renderer.SetFont(font.get());
     return font;
 }
 
@@ -323,24 +329,37 @@ TEST_F(FontTest, WrappedTextLooksTheSameAfterTheCacheTurnedOverAndTheContextWasR
     constexpr int kX = 8;
     constexpr int kY = 6;
     constexpr int kWrap = 96;
+    auto renderer = std::make_unique<QelGraphics3D>();
     auto font = MakeFont(1.0f);
     font->shadow = true;
+    renderer->SetupDefaultFont(font.get());
+    renderer->SetFont(font.get());
     // More different glyphs than the cache holds pass through it first.
     Native([&] {
         for (int first = 0; first < 300; first += 50) {
-            font->GetStringWidth(Ideographs(first, 50).c_str());
+            renderer->GetStringWidth(Ideographs(first, 50).c_str());
             font->Sync(true);
         }
     });
     EXPECT_GE(DrawFontCalls(), 300);
 
+    // A paint as the main scene makes it, the logical screen being the surface here.
+    auto paint = [&] {
+        renderer->blendMode = kBlendUnknown;
+        renderer->SetBlendMode(kBlendAlpha);
+        renderer->SetViewPort(0, 0, kWidth, kHeight);
+        renderer->Set2DModeMatrix(kWidth, kHeight);
+        renderer->materialColor = kRed;
+        renderer->DrawStringR(kText, kX, kY, kAnchorLeftTop, kWrap);
+    };
     int lineCount = 0;
     auto drawWrapped = [&] {
         int width = 0;
         int height = 0;
-        Native([&] { font->DrawStringR(kText, kX, kY, kRed, false, width, height, kWrap, &lineCount, nullptr); });
+        Native([&] { font->GetStringSizeR(kText, width, height, kWrap, &lineCount, nullptr); });
+        Frame(paint);
         Native([&] { font->Sync(true); });
-        return Frame([&] { font->DrawStringR(kText, kX, kY, kRed, true, width, height, kWrap, nullptr, nullptr); });
+        return Frame(paint);
     };
     const auto before = drawWrapped();
     // Lines 16 + 4 pixels apart, none wider than the wrap width.
@@ -358,10 +377,21 @@ TEST_F(FontTest, WrappedTextLooksTheSameAfterTheCacheTurnedOverAndTheContextWasR
 
     gl_.Recreate();
     ASSERT_TRUE(gl_.IsValid());
-    font = RebuildAfterContextLoss(std::move(font), 1.0f);
-    EXPECT_EQ(font->language, 1);
+    font = RebuildAfterContextLoss(std::move(font), *renderer);
     const auto after = drawWrapped();
     EXPECT_EQ(after, before);
+}
+
+TEST_F(FontTest, TheRendererDrawsNoTextThroughAReleasedFont) {
+    QelGraphics3D renderer;
+    auto font = MakeFont(1.0f);
+    renderer.SetupDefaultFont(font.get());
+    renderer.SetFont(font.get());
+    Native([&] { EXPECT_GT(renderer.GetStringWidth("text"), 0); });
+    font.reset();
+    EXPECT_EQ(renderer.font, nullptr);
+    EXPECT_EQ(renderer.defaultFont, nullptr);
+    EXPECT_EQ(renderer.GetStringWidth("text"), 0);
 }
 
 TEST_F(FontTest, InitLeavesTheLanguageToNoChance) {
