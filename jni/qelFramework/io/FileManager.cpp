@@ -16,21 +16,21 @@ constexpr int kEntrySize = static_cast<int>(sizeof(QelFileEntry));
 // The one conversion a pack name pattern may hold: up to five flags, a width and a precision of at most two digits
 // each, and an integer conversion without length modifier. Returns the bytes it takes, or 0 when the text is no such
 // conversion.
-size_t ConversionLength(const char* spec) {
+size_t ConversionLength(const char* conversion) {
     size_t i = 1;
-    for (int flags = 0; spec[i] != '\0' && std::strchr("-+ 0#", spec[i]) != nullptr; ++flags, ++i) {
+    for (int flags = 0; conversion[i] != '\0' && std::strchr("-+ 0#", conversion[i]) != nullptr; ++flags, ++i) {
         if (flags == 5) return 0;
     }
-    for (int digits = 0; spec[i] >= '0' && spec[i] <= '9'; ++digits, ++i) {
+    for (int digits = 0; conversion[i] >= '0' && conversion[i] <= '9'; ++digits, ++i) {
         if (digits == 2) return 0;
     }
-    if (spec[i] == '.') {
+    if (conversion[i] == '.') {
         ++i;
-        for (int digits = 0; spec[i] >= '0' && spec[i] <= '9'; ++digits, ++i) {
+        for (int digits = 0; conversion[i] >= '0' && conversion[i] <= '9'; ++digits, ++i) {
             if (digits == 2) return 0;
         }
     }
-    if (spec[i] == '\0' || std::strchr("diuxXo", spec[i]) == nullptr) return 0;
+    if (conversion[i] == '\0' || std::strchr("diuxXo", conversion[i]) == nullptr) return 0;
     return i + 1;
 }
 
@@ -57,10 +57,10 @@ bool FormatPattern(const char* pattern, int number, char* out, size_t outSize) {
         }
         const size_t length = converted ? 0 : ConversionLength(p);
         if (length == 0) return false;
-        char spec[16] = {};
-        std::memcpy(spec, p, length);
+        char conversion[16] = {};
+        std::memcpy(conversion, p, length);
         char piece[kPackNameSize];
-        const int written = std::snprintf(piece, sizeof piece, spec, number);
+        const int written = std::snprintf(piece, sizeof piece, conversion, number);
         if (written < 0 || !put(piece, static_cast<size_t>(written))) return false;
         converted = true;
         p += length;
