@@ -32,8 +32,8 @@ bool AbilityManager::setSlotAbility(int position, int slot, int ability) {
     MEMBER_STATUS* member = At(position);
     if (member == nullptr) return false;
     GameClass& game = Game();
-    const bool done = ability == 0 ? game.ReleaseMemberSlotAbility(*member, slot)
-                                   : game.SetMemberSlotAbility(*member, slot, ability);
+    const bool done =
+        ability == 0 ? game.ReleaseMemberSlotAbility(*member, slot) : game.SetMemberSlotAbility(*member, slot, ability);
     if (done) game.SetMemberEquipStatus(*member);
     return done;
 }

@@ -121,10 +121,9 @@ int ItemManager::getItemNum(int item) {
 
 int ItemManager::getItemTypeNum() {
     const GameClass& game = Game();
-    return static_cast<int>(std::count_if(std::begin(game.state.bag.order), std::end(game.state.bag.order),
-                                          [&](int item) {
-                                              return item > 0 && item < kItemCount && game.state.bag.counts[item] > 0;
-                                          }));
+    return static_cast<int>(
+        std::count_if(std::begin(game.state.bag.order), std::end(game.state.bag.order),
+                      [&](int item) { return item > 0 && item < kItemCount && game.state.bag.counts[item] > 0; }));
 }
 
 int ItemManager::getShopItemID(int n) {
@@ -215,7 +214,8 @@ void ItemManager::buyItem(int item, int n) {
 int ItemManager::calcSellMoney(int item, int n) {
     const ITEM_DATA* record = Record(item);
     if (record == nullptr || record->Flags().Has(ItemFlag::SellsForNothing)) return 0;
-    const int64_t each = record->Flags().Has(ItemFlag::SellsForFive) ? kSellPriceForFive : std::max(record->price / 2, 1);
+    const int64_t each =
+        record->Flags().Has(ItemFlag::SellsForFive) ? kSellPriceForFive : std::max(record->price / 2, 1);
     return rules::Clamp64(each * n, INT_MIN, INT_MAX);
 }
 

@@ -67,8 +67,9 @@ bool Cast(int caster, int magic, int target, bool item, bool split) {
         case static_cast<int>(RestoreKind::HitPoints):
             if (blocked) break;
             member->hp = maxHp;
-            PlayEffect((record->statusBits & static_cast<int32_t>(MemberStatus::KnockedOut)) != 0 ? SoundEffect::Revive
-                                                                                                   : SoundEffect::Success);
+            PlayEffect((record->statusBits & static_cast<int32_t>(MemberStatus::KnockedOut)) != 0
+                           ? SoundEffect::Revive
+                           : SoundEffect::Success);
             break;
         default: break;
     }
@@ -88,7 +89,7 @@ bool Cast(int caster, int magic, int target, bool item, bool split) {
             member->status = ChangedStatus(member->status, record->statusBits);
             game.sound.ReserveSE2(static_cast<int>(
                 (record->statusBits & static_cast<int32_t>(MemberStatus::ChangeCue)) != 0 ? SoundEffect::StatusChangeCue
-                                                                                        : SoundEffect::StatusChange));
+                                                                                          : SoundEffect::StatusChange));
             break;
         case FieldEffectKind::Cure: {
             // Revival and the knock-out cure act only on a member that had the status they cure.
@@ -227,8 +228,8 @@ int MagicManager::calcHealValue(MEMBER_STATUS* caster, int magic, bool item) {
         return power;
     }
     const int magicTotal = game.CalcParamLimitAdjust(caster->Total(MemberTotal::Magic));
-    const int64_t value = (int64_t{power} + game.Rand(std::max(0, power)) / 8) *
-                          ((int64_t{magicTotal} * (caster->level + 1)) / 256 + 4);
+    const int64_t value =
+        (int64_t{power} + game.Rand(std::max(0, power)) / 8) * ((int64_t{magicTotal} * (caster->level + 1)) / 256 + 4);
     return rules::Clamp64(item ? value / 2 : value, INT_MIN, INT_MAX);
 }
 

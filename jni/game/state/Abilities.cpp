@@ -240,11 +240,11 @@ int GameClass::CreateMemberSelectAbilityList(MEMBER_STATUS& member, bool command
 
 // Mode 0 orders by the job and job level that teach an ability, modes 1 and 2 by kind and sort key; the number
 // breaks ties. The parts are compared as a tuple, so a negative sort key cannot spill into its neighbours.
-void GameClass::SortMemberSelectAbilityList(MEMBER_STATUS& member, int mode) {
-    (void)member;
+void GameClass::SortMemberSelectAbilityList(MEMBER_STATUS& /*member*/, int mode) {
     constexpr int kByTeachingJob = 0x10, kByNumber = 0x08, kBySortKey = 0x04, kByKind = 0x02;
+    // Mode 2 also carries bit 0, which no part of the key reads, so it orders as mode 1 does.
     constexpr int kModeFlags[] = {kByTeachingJob | kByNumber, kByNumber | kBySortKey | kByKind,
-                                  kByNumber | kBySortKey | kByKind | 0x01};
+                                  kByNumber | kBySortKey | kByKind};
     if (mode < 0 || mode >= static_cast<int>(std::size(kModeFlags))) return;
     const int flags = kModeFlags[mode];
     using SortKey = std::tuple<int, int, int, int, int>;
@@ -325,7 +325,8 @@ void GameClass::CreateMemberMenuCommand(MEMBER_STATUS& member) {
         listed.emplace_back(command.menuSortKey, n);
     }
     // Equal sort keys keep the table's order.
-    std::stable_sort(listed.begin(), listed.end(), [](const SortKey& a, const SortKey& b) { return a.first < b.first; });
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const SortKey& a, const SortKey& b) { return a.first < b.first; });
     for (const SortKey& entry : listed) master.menuCommands[master.menuCommandCount++] = entry.second;
 }
 

@@ -83,8 +83,8 @@ bool GameClass::IsEquip(int item, int part, int member, bool strict) {
 bool GameClass::Equip(int item, int part, int member) {
     if (!IsEquip(item, part, member, false) || state.bag.counts[item] <= 0) return false;
     MEMBER_STATUS& holder = state.members[member];
-    if (IsHand(part) && master.items[item].Flags().Has(ItemFlag::TwoHanded) &&
-        holder.equipment[OtherHand(part)] != 0 && !UnEquip(OtherHand(part), member)) {
+    if (IsHand(part) && master.items[item].Flags().Has(ItemFlag::TwoHanded) && holder.equipment[OtherHand(part)] != 0 &&
+        !UnEquip(OtherHand(part), member)) {
         return false;
     }
     AddItem(item, -1);
@@ -152,7 +152,7 @@ void GameClass::MakeSort(int part, int member, bool withRemove, int flags, bool 
         if (!IsEquip(item, part, member, false)) continue;
         if (automatic && master.items[item].Flags().Has(ItemFlag::NotAutoEquipped)) continue;
         order.emplace_back(CalcSortValue(item, member, flags, 0), CalcSortValue(item, member, flags, 1),
-                          CalcSortValue(item, member, flags, 2), item);
+                           CalcSortValue(item, member, flags, 2), item);
     }
     std::stable_sort(order.begin(), order.end());
     for (const SortKey& key : order) {

@@ -90,8 +90,8 @@ void GameClass::SortItem() {
             count = 0;
             continue;
         }
-        const int rank = ((static_cast<int>(GroupOf(record)) - state.itemSortMode) % kGroupCount + kGroupCount) %
-                         kGroupCount;
+        const int rank =
+            ((static_cast<int>(GroupOf(record)) - state.itemSortMode) % kGroupCount + kGroupCount) % kGroupCount;
         order.emplace_back(rank, record.kind, record.equipType, CalcSortValue(item, -1, 0, kBagSortMode), item);
     }
     std::stable_sort(order.begin(), order.end());

@@ -84,19 +84,22 @@ void GameClass::SetJobStatus(MEMBER_STATUS& member, bool full) {
             for (int other = kFirstMasteredJob; other < rules::JobCount(*this); ++other) {
                 const JOB_DATA& mastered = master.jobs[other];
                 if (!rules::HasMastered(member, other, mastered)) continue;
-                for (int stat = 0; stat < kStatCount; ++stat) stats[stat] = std::max(stats[stat], mastered.baseStats[stat]);
+                for (int stat = 0; stat < kStatCount; ++stat)
+                    stats[stat] = std::max(stats[stat], mastered.baseStats[stat]);
             }
         }
     }
     const int firstStat = static_cast<int>(MemberTotal::Strength);
     for (int stat = 0; stat < kStatCount; ++stat) {
-        member.baseTotals[firstStat + stat] = std::clamp(stats[stat] + member.baseValues[firstStat + stat], 1, kMaxStat);
+        member.baseTotals[firstStat + stat] =
+            std::clamp(stats[stat] + member.baseValues[firstStat + stat], 1, kMaxStat);
     }
     const int stamina = member.baseTotals[static_cast<int>(MemberTotal::Stamina)];
     const int magic = member.baseTotals[static_cast<int>(MemberTotal::Magic)];
     const int hpBase = rules::LevelValue(*this, member.level, LevelParam::HitPointBase);
     const int mpBase = rules::LevelValue(*this, member.level, LevelParam::MagicPointBase);
-    const int hp = std::max(hpBase + hpBase * stamina / 32, member.baseValues[static_cast<int>(BaseValue::HitPointFloor)]);
+    const int hp =
+        std::max(hpBase + hpBase * stamina / 32, member.baseValues[static_cast<int>(BaseValue::HitPointFloor)]);
     const int mp =
         std::max(mpBase + mpBase * magic / 32, member.baseValues[static_cast<int>(BaseValue::MagicPointFloor)]);
     member.baseTotals[static_cast<int>(MemberTotal::MaxHp)] = std::clamp(hp, 1, kMaxHitPoints);

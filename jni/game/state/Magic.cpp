@@ -59,9 +59,8 @@ bool IsKnownByMember(GameClass& game, const MEMBER_STATUS& member, int n, Visite
     if (type < static_cast<int>(eMagicType::Linked) || type > static_cast<int>(eMagicType::LastLinkedForMember)) {
         return false;
     }
-    return KnownThroughLink(game, n, visited, [&](int linked, Visited& seen) {
-        return IsKnownByMember(game, member, linked, seen);
-    });
+    return KnownThroughLink(game, n, visited,
+                            [&](int linked, Visited& seen) { return IsKnownByMember(game, member, linked, seen); });
 }
 
 int MixingResult(const MIXING_DATA* table, int count, int a, int b) {

@@ -45,8 +45,8 @@ int GameClass::GetMemberNo(int id) const {
 }
 
 int GameClass::GetMemberNum() const {
-    return static_cast<int>(std::count_if(std::begin(state.party), std::end(state.party),
-                                          [](int32_t id) { return id != kNoMember; }));
+    return static_cast<int>(
+        std::count_if(std::begin(state.party), std::end(state.party), [](int32_t id) { return id != kNoMember; }));
 }
 
 int GameClass::GetNextMemberPos(int position, int step) const {

@@ -37,7 +37,7 @@ inline int PassiveCount(const GameClass& game) {
 }
 inline const COMMANDABILITY_DATA* Command(const GameClass& game, int n) {
     return n >= 0 && n < game.master.commandCount && game.master.commands != nullptr ? &game.master.commands[n]
-                                                                                       : nullptr;
+                                                                                     : nullptr;
 }
 inline const DAMAGE_PROGRAM_DATA* DamageProgram(const GameClass& game, int n) {
     return n >= 0 && n < game.master.damageProgramCount && game.master.damagePrograms != nullptr
