@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "qelFramework/graphics/TextureManager.h"
 #include "tests/qelFramework/graphics/ImageFixture.h"
@@ -192,6 +197,42 @@ TEST_F(TextureImages, IconFilesCarryAFilterFlagAndAnRgbaImage) {
     g.DrawImage(tex, 0, 0, 10, 6, 0, 0, 5, 3, 0, 255);
     ExpectRgb(5, 3, 0x00FF00, 1);
     tex.Release();
+}
+
+// Plain files of the storage folder are told apart by their first bytes; icon files load without their palette.
+TEST_F(TextureImages, FilesLoadByTheirFirstBytesAndKeepTheirName) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "vyn-images-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    std::snprintf(g_WorkingDirectory, kPathSize, "%s", pattern.c_str());
+    const auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
+        std::ofstream(fs::path(pattern) / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    write("sprite.dat", content::WriteIcp(SmallPaletted()));
+    write("picture.dat", content::WritePng(content::RgbaImage::Filled(2, 2, 0xFFFFFFFF)));
+    write("other.dat", {'X', 'C', 'P', 0, 1, 2, 3});
+    AsHost([&] {
+        QelTexture tex;
+        tex.Initialize();
+        ASSERT_EQ(tex.LoadTextureFromPNGFile("sprite.dat", nullptr), 1);
+        EXPECT_EQ(tex.kind, QelTexture::kPaletted);
+        EXPECT_EQ(tex.basePalette, nullptr);
+        EXPECT_STREQ(tex.fileName, "sprite.dat");
+        ASSERT_EQ(tex.LoadTextureFromPNGFile("picture.dat", nullptr), 1);
+        EXPECT_EQ(tex.kind, QelTexture::kRgba);
+        EXPECT_STREQ(tex.fileName, "picture.dat");
+        EXPECT_EQ(tex.LoadTextureFromPNGFile("other.dat", nullptr), 0);
+        EXPECT_EQ(tex.fileName, nullptr);
+        // A paletted load names the texture even when the file is refused.
+        EXPECT_EQ(tex.LoadTextureFromICPFile("picture.dat", nullptr, true), 0);
+        EXPECT_STREQ(tex.fileName, "picture.dat");
+        ASSERT_EQ(tex.LoadTextureFromPNGFile(tex.fileName, nullptr), 1) << "a reload from the stored name";
+        EXPECT_STREQ(tex.fileName, "picture.dat");
+        tex.Release();
+    });
+    g_WorkingDirectory[0] = '\0';
+    fs::remove_all(pattern);
 }
 
 // Rectangles reaching past the image stop at the image's width, not at the texture's.
