@@ -18,8 +18,10 @@ constexpr FlipPlacement kFlipPlacements[8] = {
     {1, 0, 0, 0, -1, 0, 0, 1},   // mirrored left-right
     {0, 0, 0, 1, 1, 0, 0, -1},   // mirrored top-bottom
     {1, 0, 0, 1, -1, 0, 0, -1},  // half turn
-    {0, 0, 1, 0, 0, -1, 1, 0},   // quarter turn, width and height exchanged
-    {0, 0, 0, 0, 0, 1, 1, 0},   {0, 1, 1, 0, 0, -1, -1, 0}, {0, 1, 0, 0, 0, 1, -1, 0},
+    {0, 0, 1, 0, 0, -1, 1, 0},   // quarter turn; 4 to 7 exchange width and height
+    {0, 0, 0, 0, 0, 1, 1, 0},    // mirrored across the diagonal
+    {0, 1, 1, 0, 0, -1, -1, 0},  // mirrored across the other diagonal
+    {0, 1, 0, 0, 0, 1, -1, 0},   // quarter turn the other way
 };
 
 bool SwapsSides(int flip) {

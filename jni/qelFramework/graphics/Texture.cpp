@@ -229,7 +229,12 @@ int QelTexture::LoadTextureFromICPBuffer(const bytearray& data, bool keepPalette
     return 1;
 }
 
+// Like every load, a failed one leaves the texture empty. The path may be the texture's own stored name, which is
+// kept alive until the new name is stored.
 int QelTexture::LoadTextureFromPNGFile(const char* path, QelFileManager* files) {
+    char* ownName = path != nullptr && path == fileName ? fileName : nullptr;
+    if (ownName != nullptr) fileName = nullptr;
+    Release();
     bytearray bytes = ReadImageFile(path, files);
     int result = 0;
     if (StartsWith(bytes, std::string_view(reinterpret_cast<const char*>(kPngMagic), sizeof(kPngMagic)))) {
@@ -239,27 +244,33 @@ int QelTexture::LoadTextureFromPNGFile(const char* path, QelFileManager* files) 
     }
     if (result != 0) SetFileName(path);
     bytes.free();
+    _FREE(ownName);
     return result;
 }
 
 int QelTexture::LoadTextureFromICPFile(const char* path, QelFileManager* files, bool keepPalette) {
+    char* ownName = path != nullptr && path == fileName ? fileName : nullptr;
+    if (ownName != nullptr) fileName = nullptr;
+    Release();
     bytearray bytes = ReadImageFile(path, files);
-    if (bytes.empty()) {
-        bytes.free();
-        return 0;
+    int result = 0;
+    if (!bytes.empty()) {
+        result = LoadTextureFromICPBuffer(bytes, keepPalette);
+        SetFileName(path);
     }
-    const int result = LoadTextureFromICPBuffer(bytes, keepPalette);
-    SetFileName(path);
     bytes.free();
+    _FREE(ownName);
     return result;
 }
 
 void QelTexture::SetFileName(const char* path) {
-    _FREE(fileName);
+    char* old = fileName;
     fileName = nullptr;
-    if (path == nullptr) return;
-    const ScopedMemoryList list(kMemoryTextures);
-    fileName = _STRDUP(path);
+    if (path != nullptr) {
+        const ScopedMemoryList list(kMemoryTextures);
+        fileName = _STRDUP(path);
+    }
+    _FREE(old);
 }
 
 // Only RGBA copies take pixel rectangles; rows of the source are srcWidth texels long.
