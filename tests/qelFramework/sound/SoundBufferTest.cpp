@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+
+#include "content/PackWriter.h"
+#include "qelFramework/io/FileManager.h"
 
 #include "qelFramework/sound/SoundBuffer.h"
 #include "qelFramework/sound/SoundDataReader.h"
@@ -152,6 +156,40 @@ TEST(SoundBuffer, FailedLoadLeavesItEmpty) {
         std::string::npos);
     EXPECT_EQ(buffer.kind, QelSoundBuffer::kEmpty);
     EXPECT_EQ(buffer.pcmData, nullptr);
+}
+
+// A pack of at most 4 MiB is read into memory when the sound opens; a larger one is streamed from the disk. Both are
+// told apart by overwriting the pack under the open buffer.
+TEST(SoundBuffer, StreamsFromThePackOnlyWhenThePackExceedsFourMiB) {
+    const Pcm tone = Seconds(4.0, 2);
+    for (const bool padded : {false, true}) {
+        const StorageFolder storage;
+        content::PackWriter pack(0x5A);
+        pack.Add("snd0_1.dat", content::WithSoundHeader(content::WavFile(tone), 8000, 0));
+        if (padded) pack.NextPart().Add("zz_pad.dat", Bytes(kSoundLoadWholeLimit - 4096, 0x11));
+        const Bytes stored = pack.Build();
+        ASSERT_EQ(stored.size() > static_cast<size_t>(kSoundLoadWholeLimit), padded);
+        storage.Write("data0.pak", stored);
+        QelFileManager files;
+        files.Initialize();
+        ASSERT_TRUE(files.SetFileInfo_ModeOnePack("data%d.pak", true, 0x5A));
+
+        QelSoundBuffer buffer;
+        ASSERT_TRUE(buffer.LoadData("snd0_1.dat", QelSoundBuffer::kLoadStreamed, 0, &files)) << padded;
+        EXPECT_EQ(buffer.loopStart, 8000);
+        EXPECT_EQ(buffer.FrameCount(), tone.Frames());
+        {
+            std::fstream overwrite(storage.path() / "data0.pak", std::ios::binary | std::ios::in | std::ios::out);
+            const std::vector<char> zeros(stored.size(), 0);
+            overwrite.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+        }
+        std::vector<int16_t> samples(2 * 1000);
+        buffer.reader.Seek(20000);
+        ASSERT_EQ(buffer.reader.Read(reinterpret_cast<char*>(samples.data()), 0, 1000), 1000);
+        EXPECT_EQ(samples == tone.Slice(20000, 1000).samples, !padded) << (padded ? "streamed" : "in memory");
+        buffer.Release();
+        files.Release();
+    }
 }
 
 }  // namespace
