@@ -6,6 +6,7 @@
 #include "content/PackWriter.h"
 #include "qelFramework/io/FileManager.h"
 
+#include "qelFramework/sound/PcmReader.h"
 #include "qelFramework/sound/SoundBuffer.h"
 #include "qelFramework/sound/SoundDataReader.h"
 #include "tests/qelFramework/sound/SoundTestSupport.h"
@@ -51,6 +52,16 @@ TEST(SoundDataReader, TakesLoopAndEndFromTheHeaderAndReadsTheFileBehindIt) {
     EXPECT_EQ(reader.loopStart, 7);
     EXPECT_EQ(reader.sampleRate, 8000);
     reader.Release();
+
+    // The PCM readers also open a path of their own, without the header.
+    storage.Write("plain.ogg", content::OggFile(tone));
+    QelWavFileReader wav;
+    EXPECT_EQ(wav.Open((storage.path() / "plain.dat").c_str(), 0), 1);
+    EXPECT_EQ(wav.frames, 2000);
+    QelOggFileReader ogg;
+    EXPECT_EQ(ogg.Open((storage.path() / "plain.ogg").c_str(), 0), 1);
+    EXPECT_EQ(ogg.channels, 2);
+    EXPECT_EQ(QelWavFileReader().Open((storage.path() / "none.dat").c_str(), 0), 0);
 }
 
 TEST(SoundDataReader, HidesTrimmedFramesAtBothEnds) {

@@ -313,7 +313,7 @@ TEST_F(SoundManagerTest, FreeRunningSoundThreadAndGameThreadShareSources) {
     });
     float volume = 0.0f;
     int playingSeen = 0;
-    testing::internal::CaptureStderr();
+    // Stderr is left alone: the thread sanitizer reports there.
     while (!done) {
         volume = volume >= 1.0f ? 0.1f : volume + 0.1f;
         manager_.sources[0].SetVolume(volume);
@@ -324,7 +324,6 @@ TEST_F(SoundManagerTest, FreeRunningSoundThreadAndGameThreadShareSources) {
         Pull(512);
     }
     soundThread.join();
-    testing::internal::GetCapturedStderr();
     EXPECT_GT(playingSeen, 0);
     EXPECT_EQ(manager_.sources[0].volume, volume);
 }
