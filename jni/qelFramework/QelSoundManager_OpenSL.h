@@ -66,7 +66,8 @@ public:
     bool loop;
     bool suspended;
     int64_t lastRefillMs;
-    std::mutex lock;
+    // Recursive: the manager holds it across a whole rebuild, through the source's own locked operations.
+    std::recursive_mutex lock;
 };
 
 // The process-wide engine and output mix.
