@@ -62,3 +62,85 @@ public:
     int32_t count = 0;
     bool isAutoDelete = false;
 };
+
+template <typename T>
+void QelObjectAllocater<T>::Initialize() {
+    head = nullptr;
+    tail = nullptr;
+    freeList = nullptr;
+    for (int32_t i = 0; i < count; ++i) {
+        T& element = items[i];
+        element.Initialize();
+        element.prev = nullptr;
+        element.next = freeList;
+        freeList = &element;
+    }
+}
+
+template <typename T>
+T* QelObjectAllocater<T>::Alloc() {
+    T* element = freeList;
+    if (element == nullptr) return nullptr;
+    freeList = element->next;
+    element->next = nullptr;
+    if (head == nullptr) {
+        head = element;
+        element->prev = nullptr;
+    } else {
+        tail->next = element;
+        element->prev = tail;
+    }
+    tail = element;
+    element->isUse = true;
+    element->isAutoRelease = true;
+    element->isActive = true;
+    return element;
+}
+
+template <typename T>
+void QelObjectAllocater<T>::Unlink(T* element) {
+    if (element == tail) tail = element->prev;
+    if (element == head) head = element->next;
+    if (element->prev != nullptr) element->prev->next = element->next;
+    if (element->next != nullptr) element->next->prev = element->prev;
+    element->prev = nullptr;
+    element->next = nullptr;
+}
+
+template <typename T>
+void QelObjectAllocater<T>::Free(T* element) {
+    Unlink(element);
+    element->Finalize();
+    element->Initialize();
+    element->prev = nullptr;
+    element->next = freeList;
+    freeList = element;
+}
+
+template <typename T>
+void QelList<T>::Add(T* node) {
+    node->next = nullptr;
+    node->prev = tail;
+    if (tail != nullptr) {
+        tail->next = node;
+    } else {
+        head = node;
+    }
+    tail = node;
+    ++count;
+}
+
+template <typename T>
+void QelList<T>::Clear() {
+    T* node = head;
+    while (node != nullptr) {
+        T* following = node->next;
+        node->next = nullptr;
+        node->prev = nullptr;
+        if (isAutoDelete) delete node;
+        node = following;
+    }
+    head = nullptr;
+    tail = nullptr;
+    count = 0;
+}

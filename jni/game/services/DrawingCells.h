@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+// Cells of the system atlas (animation 0 of "sysanm.dat") that the 2D drawing helpers use. A window style is the
+// first of eight consecutive cells: corners TL, TR, BL, BR, edges T, B, L, R, and for image windows the centre.
+namespace atlas {
+inline constexpr int kCursor = 0;
+inline constexpr int kScrollUpDim = 17, kScrollUpLit = 18, kScrollDownDim = 19, kScrollDownLit = 20;
+inline constexpr int kScrollTrack = 21, kKnobTop = 22, kKnobMiddle = 23, kKnobBottom = 24;
+inline constexpr int kGradientFrame = 25;
+inline constexpr int kBorderFrame = 33, kBorderFrameBright = 159, kBorderFrameStrong = 174;
+inline constexpr int kButtonFrame = 41, kButtonFramePressed = 49;
+inline constexpr int kFieldMessageFrame = 193;
+inline constexpr int kTitleBorderLeft = 202, kTitleBorderEdge = 206, kTitleBorderRight = 203;
+inline constexpr int kWindowShadow = 221;
+inline constexpr int kConfigButtonPressed = 222, kConfigButton = 230;
+inline constexpr int kBattleWindowLit = 261, kBattleWindow = 270;
+inline constexpr int kContinueIcon = 170;
+enum class FramePiece : int { TopLeft, TopRight, BottomLeft, BottomRight, Top, Bottom, Left, Right, Centre };
+}  // namespace atlas
+
+// Cells and animations of the clock data (animation 5 of "sysanm.dat").
+namespace clock_cells {
+inline constexpr int kFirstDigit = 0;  // cells 0 .. 9
+inline constexpr int kTopBar = 33, kBottomBar = 34, kLeftBar = 35, kRightBar = 36;
+inline constexpr int kBatteryHorizontal = 2, kChime = 3, kClockHorizontal = 4, kClockVertical = 5, kBatteryVertical = 7;
+enum class ClockFrame : int { HourTens, Hours, Separator, MinuteTens, Minutes, Picture };
+}  // namespace clock_cells
+
+// The 27 standard colours, 0xRRGGBBAA.
+inline constexpr uint32_t kColorTable[27] = {
+    0xFFFFFFFF, 0x000000FF, 0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFF00FF, 0xFF00FFFF, 0x00FFFFFF, 0x808080FF,
+    0xFF8080FF, 0x80FF80FF, 0x8080FFFF, 0xFFFF80FF, 0xFF80FFFF, 0x80FFFFFF, 0x800000FF, 0x008000FF, 0x000080FF,
+    0x808000FF, 0x800080FF, 0x008080FF, 0xF18B8CFF, 0x00FF80FF, 0xFF8000FF, 0x804000FF, 0x965042FF, 0x1C222AFF,
+};
+
+// Anchor flags of images and text.
+enum class Anchor : int32_t { Left = 1, HCenter = 2, Right = 4, Top = 8, VCenter = 0x10, Bottom = 0x20 };
+inline constexpr int kAnchorTopLeft = 9;
+inline constexpr int kAnchorCentre = 0x12;
