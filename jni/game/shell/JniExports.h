@@ -2,9 +2,10 @@
 
 #include <jni.h>
 
+#include "qelFramework/host/HostBridge.h"
+
 // The fourteen functions the host's activity and pad-input class call (JniExports.cpp). All run on the thread that
 // calls render; nothing is locked. They are the library's only exports.
-inline constexpr const char* kActivityClassName = "com/korvath/android_googleplay/VYN_GP/MainActivity";
 
 extern JNIEnv* g_JNIEnv;
 extern jclass g_JNIActivity;

@@ -12,6 +12,8 @@
 
 inline constexpr int kPathSize = 256;
 
+inline constexpr const char* kActivityClassName = "com/korvath/android_googleplay/VYN_GP/MainActivity";
+
 // Set by the host entry on init, quit and render.
 extern JNIEnv* g_JNIEnv;
 // The activity class; every host method is a static method of it.
@@ -53,6 +55,67 @@ jboolean CallHostBoolean(const char* method, const char* signature);
 void CallHostVoid(const char* method, const char* signature);
 void CallHostVoidInt(const char* method, const char* signature, jint value);
 void CallHostVoidString(const char* method, const char* signature, const char* text);
+
+// One call of a static method of the activity, for the wrappers here and in the font, image and game code. It finds
+// the class and the method on g_JNIEnv, and releases the class when it goes. The Call forms clear any exception the
+// host raised and then give 0 or null. A method that cannot be found raises nothing further: ok() is false.
+class HostCall {
+public:
+    HostCall(const char* method, const char* signature);
+    // A method ID kept from an earlier lookup on the same environment.
+    HostCall(jmethodID method);
+    ~HostCall();
+    HostCall(const HostCall&) = delete;
+    HostCall& operator=(const HostCall&) = delete;
+
+    bool ok() const { return method_ != nullptr; }
+    JNIEnv* env() const { return env_; }
+    jmethodID method() const { return method_; }
+
+    template <typename... Args>
+    jint Int(Args... args) {
+        if (!ok()) return 0;
+        const jint value = env_->CallStaticIntMethod(activity_, method_, args...);
+        return ClearedException() ? 0 : value;
+    }
+    template <typename... Args>
+    bool Boolean(Args... args) {
+        if (!ok()) return false;
+        const jboolean value = env_->CallStaticBooleanMethod(activity_, method_, args...);
+        return !ClearedException() && value != JNI_FALSE;
+    }
+    template <typename... Args>
+    void Void(Args... args) {
+        if (!ok()) return;
+        env_->CallStaticVoidMethod(activity_, method_, args...);
+        ClearedException();
+    }
+    // A new local reference that the caller deletes, or null.
+    template <typename... Args>
+    jobject Object(Args... args) {
+        if (!ok()) return nullptr;
+        const jobject value = env_->CallStaticObjectMethod(activity_, method_, args...);
+        if (!ClearedException()) return value;
+        if (value != nullptr) env_->DeleteLocalRef(value);
+        return nullptr;
+    }
+
+private:
+    void FindActivity();
+    // True when an exception was pending; it is cleared.
+    bool ClearedException();
+
+    JNIEnv* env_;
+    jclass activity_;
+    jmethodID method_;
+};
+
+// A Java string of the text, or null. The library's UTF-8 may hold anything; the string is made from valid modified
+// UTF-8 only (characters beyond U+FFFF as surrogate pairs, bytes that are not UTF-8 as U+FFFD).
+jstring NewHostString(JNIEnv* env, const char* utf8);
+// A _MALLOC copy of a Java string in standard UTF-8 in the current memory list: "" for an empty string, null for a
+// null string or when the allocation failed.
+char* CopyHostString(JNIEnv* env, jstring string);
 
 // Directories and paths (HostFiles.cpp). A joined path that does not fit its 256 bytes is refused: the output is
 // left empty and the functions return false.

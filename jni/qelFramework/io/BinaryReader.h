@@ -9,6 +9,9 @@
 // trims hide bytes at both ends of the window. Results: Read -1, Seek and Open 0, typed reads 0 on failure.
 // Used by one thread at a time (the sound thread for streamed music).
 
+// XORs count bytes with value at memory speed; nothing for null bytes or a value of 0 (BinaryReader.cpp).
+void XorBytes(uint8_t* bytes, int64_t count, uint8_t value);
+
 class QelBinaryReader {
 public:
     // Where a seek counts from.

@@ -67,6 +67,8 @@ private:
     // The pack file's name for a part number; false when it does not fit.
     bool FormatPackName(char (&out)[kPackNameSize], int number) const;
     const char* EntryName(int index) const;
+    bool ReadTableHead();
+    bool Locate(const QelFileEntry& entry, char (&packName)[kPackNameSize], int& start) const;
 };
 
 // Defined by the game core: its pack file.
