@@ -181,7 +181,7 @@ Bytes EffectWriter::Build() const {
     };
 
     startTable(kEfcHeader);
-    out.Int32(length_).Int32(claimedLayers_ >= 0 ? claimedLayers_ : static_cast<int>(layers_.size()));
+    out.Int32(length_).Int32(claimedLayers_.value_or(static_cast<int>(layers_.size())));
 
     startTable(kEfcLayers);
     int tracks = 0;

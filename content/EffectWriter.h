@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "content/ByteWriter.h"
@@ -144,7 +145,7 @@ private:
     TrackRecord& CurrentTrack();
 
     int length_;
-    int claimedLayers_ = -1;
+    std::optional<int> claimedLayers_;
     std::vector<LayerRecord> layers_;
     int track_ = -1;
     // Value tables by offset-table entry, with their record counts.
