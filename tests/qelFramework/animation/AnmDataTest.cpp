@@ -12,18 +12,19 @@
 namespace {
 
 // One image, one cell, one animation of two frames with one loop, one part per frame.
+// clang-format off
 const std::vector<uint8_t> kLiteralBlob = {
-    0x18, 0, 0,    0,    0x24, 0,    0,  0, 0x30, 0, 0, 0, 0x40, 0,    0,    0,    0x48, 0, 0,    0,
-    0x58, 0, 0,    0,                                       // offsets
-    1,    0, 0,    0,    1,    0,    1,  0,                 // 24: 1 animation, 1 cell, 1 image
-    3,    0, 7,    0,                                       // 32: image 0 = set 3, index 7
-    0,    0, 2,    0,    4,    0,    16, 0, 8,    0, 0, 0,  // 36: cell 0: image 0, (2, 4) 16 x 8; pad
-    2,    0, 0,    0,    0,    0,    0,  0, 1,    0, 0, 0, 0,    0,    0,    0,  // 48: 2 frames from 0, 1 loop from 0
-    2,    0, 6,    0,    0,    0,    0,  0,                                      // 64: loop 2 .. 6, no limit; pad
-    2,    0, 1,    0,    0,    0,    0,  0, 3,    0, 1, 0, 1,    0,    0,    0,  // 72: frames of 2 and 3 ticks
-    0,    0, 0xFC, 0xFF, 5,    0,    0,  0, 0,    0, 1, 0, 0x44, 0x33, 0x22, 0x11, 0,    0, 0xB4, 0x42,  // 88: part 0
-    0,    0, 10,   0,    0xF6, 0xFF, 0,  0, 0,    0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0,    0, 0,    0,     // 108: part 1
+    0x18, 0, 0, 0,  0x24, 0, 0, 0,  0x30, 0, 0, 0,  0x40, 0, 0, 0,  0x48, 0, 0, 0,  0x58, 0, 0, 0,  // offsets
+    1, 0, 0, 0,  1, 0,  1, 0,                                       // 24: 1 animation, 1 cell, 1 image
+    3, 0,  7, 0,                                                    // 32: image 0 = set 3, index 7
+    0, 0,  2, 0,  4, 0,  16, 0,  8, 0,  0, 0,                       // 36: cell 0: image 0, (2, 4) 16 x 8; pad
+    2, 0, 0, 0,  0, 0, 0, 0,  1, 0, 0, 0,  0, 0, 0, 0,              // 48: 2 frames from 0, 1 loop from 0
+    2, 0,  6, 0,  0, 0,  0, 0,                                      // 64: loop 2 .. 6, no limit; pad
+    2, 0,  1, 0,  0, 0, 0, 0,  3, 0,  1, 0,  1, 0, 0, 0,            // 72: frames of 2 and 3 ticks
+    0, 0,  0xFC, 0xFF,  5, 0,  0, 0,  0, 0,  1, 0,  0x44, 0x33, 0x22, 0x11,  0, 0, 0xB4, 0x42,  // 88: part 0
+    0, 0,  10, 0,  0xF6, 0xFF,  0, 0,  0, 0,  0, 0,  0xFF, 0xFF, 0xFF, 0xFF,  0, 0, 0, 0,       // 108: part 1
 };
+// clang-format on
 
 content::Bytes WriteLiteralBlob() {
     content::AnimationWriter anim;
