@@ -50,6 +50,8 @@ inline constexpr int kMatrixStackLevels = 8;
 inline constexpr int kScissorSlots = 8;
 inline constexpr int kLogicalWidth = 640;
 inline constexpr int kLogicalHeight = 384;
+// The far plane of every orthographic projection the renderer sets; destinations reach as far toward the viewer.
+inline constexpr float kOrthoDepth = 1024.0f;
 
 // The tint block written as nine words by effect environment colours.
 struct QelEnvColorBlock {

@@ -14,6 +14,14 @@ T* AllocArray(int capacity, int perVertex) {
     return static_cast<T*>(_MALLOC(static_cast<int>(bytes)));
 }
 
+void UseClientArray(GLenum array, bool on) {
+    if (on) {
+        glEnableClientState(array);
+    } else {
+        glDisableClientState(array);
+    }
+}
+
 }  // namespace
 
 void QelGraphics3D::SetAttr(int bits) {
@@ -93,10 +101,11 @@ void QelGraphics3D::End() {
     if (immediateTexCoords != nullptr) TexCoordPointer(immediateTexCoords);
     if (immediateNormals != nullptr) NormalPointer(immediateNormals);
     if (count > 0) {
+        // An array that an earlier draw left on may point at memory that is gone: only these arrays are read.
         glEnableClientState(GL_VERTEX_ARRAY);
-        if (immediateColors != nullptr) glEnableClientState(GL_COLOR_ARRAY);
-        if (immediateTexCoords != nullptr) glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        if (immediateNormals != nullptr) glEnableClientState(GL_NORMAL_ARRAY);
+        UseClientArray(GL_COLOR_ARRAY, immediateColors != nullptr);
+        UseClientArray(GL_TEXTURE_COORD_ARRAY, immediateTexCoords != nullptr);
+        UseClientArray(GL_NORMAL_ARRAY, immediateNormals != nullptr);
         glDrawArrays(immediateType, 0, count);
     }
     glDisableClientState(GL_COLOR_ARRAY);
@@ -132,11 +141,7 @@ void QelGraphics3D::NormalPointer(const float* p) {
 void QelGraphics3D::DrawArrays(int type, int count) {
     glEnableClientState(GL_VERTEX_ARRAY);
     const auto use = [&](VertexAttr bit, GLenum array) {
-        if ((attributeBits & static_cast<int>(bit)) != 0) {
-            glEnableClientState(array);
-        } else {
-            glDisableClientState(array);
-        }
+        UseClientArray(array, (attributeBits & static_cast<int>(bit)) != 0);
     };
     use(VertexAttr::Color, GL_COLOR_ARRAY);
     use(VertexAttr::TexCoord, GL_TEXTURE_COORD_ARRAY);

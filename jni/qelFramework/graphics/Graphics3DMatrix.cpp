@@ -144,7 +144,7 @@ void QelGraphics3D::LookAt(float eyeX, float eyeY, float eyeZ, float centreX, fl
 void QelGraphics3D::Set2DModeMatrix(float w, float h) {
     SetMatrixMode(kProjection);
     LoadIdentity();
-    Ortho(0.0f, w, h, 0.0f, 0.0f, 1024.0f);
+    Ortho(0.0f, w, h, 0.0f, 0.0f, kOrthoDepth);
     SetMatrixMode(kModelView);
     LoadIdentity();
 }

@@ -103,8 +103,8 @@ void QelGraphics3D::ResetDestination() {
         currentView = defaultView;
         SetMatrixMode(kProjection);
         LoadIdentity();
-        Ortho(0.0f, static_cast<float>(defaultView->width), static_cast<float>(defaultView->height), 0.0f, -1024.0f,
-              1024.0f);
+        Ortho(0.0f, static_cast<float>(defaultView->width), static_cast<float>(defaultView->height), 0.0f, -kOrthoDepth,
+              kOrthoDepth);
         SetMatrixMode(kModelView);
         LoadIdentity();
     }
@@ -131,8 +131,8 @@ void QelGraphics3D::SetDestination(QelTexture* texture) {
         glViewport(0, 0, texture->texWidth, texture->texHeight);
         SetMatrixMode(kProjection);
         LoadIdentity();
-        Ortho(0.0f, static_cast<float>(texture->texWidth), 0.0f, static_cast<float>(texture->texHeight), -1024.0f,
-              1024.0f);
+        Ortho(0.0f, static_cast<float>(texture->texWidth), 0.0f, static_cast<float>(texture->texHeight), -kOrthoDepth,
+              kOrthoDepth);
         SetMatrixMode(kModelView);
         LoadIdentity();
     }

@@ -122,7 +122,11 @@ void QelTexture::UploadPixels() const {
 }
 
 int QelTexture::CreateTexture(int w, int h) {
-    if (w <= 0 || h <= 0 || !CreateTexture()) return 0;
+    if (!CreateTexture()) return 0;
+    if (w <= 0 || h <= 0) {
+        Release();
+        return 0;
+    }
     const int tw = calcUpper2Pow(w), th = calcUpper2Pow(h);
     pixels = AllocTextureMemory(static_cast<int64_t>(tw) * th * 4);
     if (pixels == nullptr) {
@@ -155,11 +159,19 @@ int QelTexture::CreateTexture(char* source, int w, int h) {
     return 1;
 }
 
+// A paletted copy is not 4 bytes a texel, so only RGBA sources are copied. A texture is no source for itself: the
+// creation releases it first.
 int QelTexture::CreateTexture(const QelTexture* src) {
-    if (src == nullptr || src == this || !src->HasName() || src->pixels == nullptr || src->kind >= kPaletted) return 0;
+    if (src == nullptr || src == this || !src->HasName() || src->pixels == nullptr || src->kind >= kPaletted) {
+        Release();
+        return 0;
+    }
     const int64_t size = static_cast<int64_t>(src->texWidth) * src->texHeight * 4;
     uint8_t* copy = AllocTextureMemory(size);
-    if (copy == nullptr) return 0;
+    if (copy == nullptr) {
+        Release();
+        return 0;
+    }
     std::memcpy(copy, src->pixels, static_cast<size_t>(size));
     if (CreateTexture(reinterpret_cast<char*>(copy), src->texWidth, src->texHeight) == 0) {
         _FREE(copy);

@@ -194,6 +194,41 @@ TEST_F(RendererDrawing, CirclesFillTheirDiscAndBadCountsDrawNothing) {
     ExpectRgb(51, 32, 0x0000FF, 24);
 }
 
+// Immediate mode draws the smallest count of its own arrays; an array that an earlier draw left on is never read.
+TEST_F(RendererDrawing, ImmediateModeDrawsOnlyItsOwnArrays) {
+    const uint8_t leftOver[16] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+    glColorPointer(4, GL_UNSIGNED_BYTE, 0, leftOver);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glDisable(GL_TEXTURE_2D);
+    const auto square = [&] {
+        g.Begin(GL_TRIANGLE_STRIP, 4);
+        g.Vertex3f(0, 0, 0);
+        g.Vertex3f(32, 0, 0);
+        g.Vertex3f(0, 32, 0);
+        g.Vertex3f(32, 32, 0);
+        g.Vertex3f(64, 64, 0);
+    };
+    Clear(kBackground);
+    g.SetPolygonColor(0.0f, 1.0f, 0.0f, 1.0f);
+    g.ResetAttr();
+    square();
+    g.End();
+    ExpectRgb(4, 4, 0x00FF00);
+    ExpectRgb(28, 28, 0x00FF00);
+    ExpectRgb(40, 40, kBackground >> 8);
+
+    // Three colours for four vertices draw one triangle.
+    Clear(kBackground);
+    g.SetAttr(static_cast<int>(VertexAttr::Color));
+    square();
+    for (int i = 0; i < 3; ++i) g.Color4d(0, 0, 255, 255);
+    g.End();
+    g.ResetAttr();
+    ExpectRgb(4, 4, 0x0000FF);
+    ExpectRgb(28, 28, kBackground >> 8);
+    EXPECT_EQ(g.immediatePositions, nullptr);
+}
+
 // The game's window frames go through an indexed primitive, one part per texture.
 TEST_F(RendererDrawing, ImagePrimitivesDrawPartByPart) {
     QelTexture tex;

@@ -235,6 +235,41 @@ TEST_F(TextureImages, FilesLoadByTheirFirstBytesAndKeepTheirName) {
     fs::remove_all(pattern);
 }
 
+// Like a load, a creation that fails leaves the texture empty; a copy takes the sizes and a block of its own.
+TEST_F(TextureImages, CreationsCopyOrLeaveTheTextureEmpty) {
+    QelTexture source, empty, tex;
+    source.Initialize();
+    empty.Initialize();
+    tex.Initialize();
+    ASSERT_EQ(source.CreateTexture(3, 2), 1);
+    source.pixels[5] = 0x7F;
+    ASSERT_EQ(tex.CreateTexture(&source), 1);
+    EXPECT_EQ(tex.width, 3);
+    EXPECT_EQ(tex.height, 2);
+    EXPECT_EQ(tex.texWidth, 4);
+    ASSERT_NE(tex.pixels, nullptr);
+    EXPECT_NE(tex.pixels, source.pixels);
+    EXPECT_EQ(std::memcmp(tex.pixels, source.pixels, 4 * 2 * 4), 0);
+
+    const struct {
+        const char* what;
+        int (*create)(QelTexture& tex, const QelTexture& source, const QelTexture& empty);
+    } failures[] = {
+        {"no width", [](QelTexture& t, const QelTexture&, const QelTexture&) { return t.CreateTexture(0, 4); }},
+        {"negative height", [](QelTexture& t, const QelTexture&, const QelTexture&) { return t.CreateTexture(4, -1); }},
+        {"no source", [](QelTexture& t, const QelTexture&, const QelTexture&) { return t.CreateTexture(nullptr); }},
+        {"an empty source", [](QelTexture& t, const QelTexture&, const QelTexture& e) { return t.CreateTexture(&e); }},
+        {"itself", [](QelTexture& t, const QelTexture&, const QelTexture&) { return t.CreateTexture(&t); }},
+    };
+    for (const auto& f : failures) {
+        ASSERT_EQ(tex.CreateTexture(&source), 1);
+        EXPECT_EQ(f.create(tex, source, empty), 0) << f.what;
+        EXPECT_EQ(tex.name, 0u) << f.what;
+        EXPECT_EQ(tex.pixels, nullptr) << f.what;
+    }
+    source.Release();
+}
+
 // Rectangles reaching past the image stop at the image's width, not at the texture's.
 TEST_F(TextureImages, PixelRectanglesAreCutAtTheImageWidth) {
     QelTexture tex;
