@@ -194,6 +194,12 @@ int GameClass::InheritPartyParam(MEMBER_STATUS& to, const MEMBER_STATUS& from) {
     return 1;
 }
 
+int GameClass::InheritPartyParam(int to, int from) {
+    MEMBER_STATUS* heir = GetMember(to);
+    const MEMBER_STATUS* giver = GetMember(from);
+    return heir != nullptr && giver != nullptr ? InheritPartyParam(*heir, *giver) : 0;
+}
+
 void GameClass::ResetFixAbility(MEMBER_STATUS& member) {
     InitMemberAbilitySlot(member, false);
     SetJobStatus(member, false);

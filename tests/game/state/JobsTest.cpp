@@ -145,6 +145,9 @@ TEST_F(JobsTest, LearnedJobsAndInheritance) {
     EXPECT_EQ(Member(5).jobLevels[kKnight], 2);
     EXPECT_TRUE(TestBit(Member(5).learnedMagic, 12));
     EXPECT_EQ(Member(5).Total(MemberTotal::MaxHp), 150 + 150);
+    EXPECT_EQ(game.InheritPartyParam(4, 0), 1);  // scripts name the members by id
+    EXPECT_EQ(Member(4).level, 5);
+    EXPECT_EQ(game.InheritPartyParam(6, 0), 0);
 }
 
 }  // namespace
