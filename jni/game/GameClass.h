@@ -416,6 +416,7 @@ public:
     bool IsMemberAddApEnable(const MEMBER_STATUS& member);
     int AddAp(int position, int n);
     int InheritPartyParam(MEMBER_STATUS& to, const MEMBER_STATUS& from);
+    int InheritPartyParam(int to, int from);  // member ids; 0 when either is not one
     void ResetFixAbility(MEMBER_STATUS& member);
 
     // ---- state/Abilities.cpp ---------------------------------------------------------------------------------------

@@ -360,16 +360,18 @@ void GameClass::SetMemberEquipStatus(MEMBER_STATUS& member) {
     const int magic = base[static_cast<int>(MemberTotal::Magic)];
     const int hpBase = rules::LevelValue(*this, member.level, LevelParam::HitPointBase);
     const int mpBase = rules::LevelValue(*this, member.level, LevelParam::MagicPointBase);
-    base[0] = std::max(hpBase + hpBase * stamina / 32, member.baseValues[static_cast<int>(BaseValue::HitPointFloor)]);
-    base[1] = std::max(mpBase + mpBase * magic / 32, member.baseValues[static_cast<int>(BaseValue::MagicPointFloor)]);
+    int32_t& maxHpBase = base[static_cast<int>(MemberTotal::MaxHp)];
+    int32_t& maxMpBase = base[static_cast<int>(MemberTotal::MaxMp)];
+    maxHpBase = std::max(hpBase + hpBase * stamina / 32, member.baseValues[static_cast<int>(BaseValue::HitPointFloor)]);
+    maxMpBase = std::max(mpBase + mpBase * magic / 32, member.baseValues[static_cast<int>(BaseValue::MagicPointFloor)]);
 
     std::fill(std::begin(member.totals), std::end(member.totals), 0);
     std::copy(std::begin(base), std::end(base), member.totals);
     for (int i = 0; i < member.passiveCount; ++i) {
         const PASSIVEABILITY_DATA* passive = rules::Passive(*this, member.passives[i]);
         if (passive == nullptr) continue;
-        member.Total(MemberTotal::MaxHp) += base[0] * passive->hpPercent / 100;
-        member.Total(MemberTotal::MaxMp) += base[1] * passive->mpPercent / 100;
+        member.Total(MemberTotal::MaxHp) += maxHpBase * passive->hpPercent / 100;
+        member.Total(MemberTotal::MaxMp) += maxMpBase * passive->mpPercent / 100;
     }
 
     AddEquipment(*this, member);

@@ -11,7 +11,9 @@ namespace {
 
 enum class ItemGroup : int { Other = 0, Weapon = 1, Armour = 2 };
 constexpr int kGroupCount = 3;
-constexpr int kUnsortedUseValue = 0x20200;  // bag sort value of a use value beyond the table
+// The bag sort value of a use value beyond the table, and the value from which the equipment lists subtract an
+// item's strength.
+constexpr int kSortValueCeiling = 0x20200;
 constexpr int kBagSortMode = 100;
 
 ItemGroup GroupOf(const ITEM_DATA& item) {
@@ -109,7 +111,7 @@ int GameClass::CalcSortValue(int item, int member, int flags, int mode) {
         if (use >= 0 && use < static_cast<int>(std::size(g_NormalItemSortOrderTable))) {
             return g_NormalItemSortOrderTable[use] * 256;
         }
-        return kUnsortedUseValue;
+        return kSortValueCeiling;
     }
     // The equipment lists: mode 0 parts weapons from the rest, modes 1 and 2 rank by strength, smaller first.
     constexpr int kFlagWeaponsLast = 0x1, kFlagByType = 0x2, kFlagSecondRanking = 0x4;
@@ -123,15 +125,15 @@ int GameClass::CalcSortValue(int item, int member, int flags, int mode) {
         case 1:
         case 2: {
             const bool active = (mode == 2) == ((flags & kFlagSecondRanking) != 0);
-            if (!active) return kUnsortedUseValue - record->magicDefense * 256 - record->defense;
-            if (!record->IsWeapon()) return kUnsortedUseValue - record->defense * 256 - record->evade;
+            if (!active) return kSortValueCeiling - record->magicDefense * 256 - record->defense;
+            if (!record->IsWeapon()) return kSortValueCeiling - record->defense * 256 - record->evade;
             int attack = CalcItemAttack(item);
             const MEMBER_STATUS* holder = GetMember(member);
             if (holder != nullptr && holder->Abilities().Has(AbilityFlag::BothHandsStrength) &&
                 record->Flags().Has(ItemFlag::BothHandsGrip)) {
                 attack *= 2;
             }
-            return kUnsortedUseValue - attack * 256 - record->hit;
+            return kSortValueCeiling - attack * 256 - record->hit;
         }
         default: return 0;
     }

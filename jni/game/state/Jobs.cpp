@@ -89,13 +89,12 @@ void GameClass::SetJobStatus(MEMBER_STATUS& member, bool full) {
             }
         }
     }
+    // The maximums come from stamina and magic before these are limited to 255.
     const int firstStat = static_cast<int>(MemberTotal::Strength);
-    for (int stat = 0; stat < kStatCount; ++stat) {
-        member.baseTotals[firstStat + stat] =
-            std::clamp(stats[stat] + member.baseValues[firstStat + stat], 1, kMaxStat);
-    }
-    const int stamina = member.baseTotals[static_cast<int>(MemberTotal::Stamina)];
-    const int magic = member.baseTotals[static_cast<int>(MemberTotal::Magic)];
+    int statTotals[kStatCount];
+    for (int stat = 0; stat < kStatCount; ++stat) statTotals[stat] = stats[stat] + member.baseValues[firstStat + stat];
+    const int stamina = statTotals[static_cast<int>(StatIndex::Stamina)];
+    const int magic = statTotals[static_cast<int>(StatIndex::Magic)];
     const int hpBase = rules::LevelValue(*this, member.level, LevelParam::HitPointBase);
     const int mpBase = rules::LevelValue(*this, member.level, LevelParam::MagicPointBase);
     const int hp =
@@ -104,6 +103,9 @@ void GameClass::SetJobStatus(MEMBER_STATUS& member, bool full) {
         std::max(mpBase + mpBase * magic / 32, member.baseValues[static_cast<int>(BaseValue::MagicPointFloor)]);
     member.baseTotals[static_cast<int>(MemberTotal::MaxHp)] = std::clamp(hp, 1, kMaxHitPoints);
     member.baseTotals[static_cast<int>(MemberTotal::MaxMp)] = std::clamp(mp, 1, kMaxMagicPoints);
+    for (int stat = 0; stat < kStatCount; ++stat) {
+        member.baseTotals[firstStat + stat] = std::clamp(statTotals[stat], 1, kMaxStat);
+    }
     if (full) {
         // What the member reached in every learned job stays learned.
         for (int other = kFirstMasteredJob; other < rules::JobCount(*this); ++other) {
@@ -190,6 +192,12 @@ int GameClass::InheritPartyParam(MEMBER_STATUS& to, const MEMBER_STATUS& from) {
     InitMemberAbilitySlot(to, false);
     SetJobStatus(to, false);
     return 1;
+}
+
+int GameClass::InheritPartyParam(int to, int from) {
+    MEMBER_STATUS* heir = GetMember(to);
+    const MEMBER_STATUS* giver = GetMember(from);
+    return heir != nullptr && giver != nullptr ? InheritPartyParam(*heir, *giver) : 0;
 }
 
 void GameClass::ResetFixAbility(MEMBER_STATUS& member) {

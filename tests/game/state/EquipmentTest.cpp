@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "tests/game/state/RulesFixture.h"
@@ -194,6 +195,25 @@ TEST_F(EquipmentTest, TrialLeavesTheMemberAsItWas) {
     EXPECT_TRUE(game.CalcEquipUpdateValue(Member(0), kMail, difference, same));
     EXPECT_EQ(difference, 7);
     EXPECT_FALSE(game.CalcEquipUpdateValue(Member(0), 99, difference, same));
+}
+
+// Kept as the game has always had them: the left hand's trial wins over the right's even with a smaller gain, and a
+// passive ability that grants no command counts once for each item that carries it.
+TEST_F(EquipmentTest, LeftHandTrialWinsAndCommandlessPassivesStack) {
+    GiveFlags(AbilityFlag::WeaponInEachHand);
+    Wear(kLeft, kSword);
+    int difference = 0;
+    bool same = true;
+    ASSERT_TRUE(game.CalcEquipUpdateValue(Member(0), kAxe, difference, same));
+    EXPECT_EQ(difference, 35 - 20);  // the left hand's trial; beside the sword the right hand would give 35
+    EXPECT_FALSE(same);
+
+    Passive(26).hpPercent = 10;
+    game.master.items[kSword].passiveAbility = 26;
+    game.master.items[kMail].passiveAbility = 26;
+    Wear(kBody, kMail);
+    EXPECT_EQ(Member(0).Total(MemberTotal::MaxHp), 200 + 2 * 20);  // level 0, stamina 32: a base of 200
+    EXPECT_EQ(std::count(Member(0).passives, Member(0).passives + Member(0).passiveCount, 26), 2);
 }
 
 TEST_F(EquipmentTest, AttackFromEscapesAndLimitAdjust) {

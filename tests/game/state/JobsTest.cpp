@@ -63,6 +63,15 @@ TEST_F(JobsTest, BaseTotalsFromJobLevelAndMasteredJobs) {
     game.SetJobStatus(member, false);
     const int expected[kBaseTotalCount] = {100 + 100 * 7 / 32, 10 + 10 * 43 / 32, 55, 5, 7, 43};
     for (int total = 0; total < kBaseTotalCount; ++total) EXPECT_EQ(member.baseTotals[total], expected[total]) << total;
+
+    // Stamina and magic of 256 give the maximums before they are limited to 255.
+    Job(kHeir).baseStats[static_cast<int>(StatIndex::Stamina)] = 250;
+    Job(kHeir).baseStats[static_cast<int>(StatIndex::Magic)] = 253;
+    game.SetJobStatus(member, false);
+    EXPECT_EQ(member.baseTotals[static_cast<int>(MemberTotal::MaxHp)], 100 + 100 * 256 / 32);
+    EXPECT_EQ(member.baseTotals[static_cast<int>(MemberTotal::MaxMp)], 10 + 10 * 256 / 32);
+    EXPECT_EQ(member.baseTotals[static_cast<int>(MemberTotal::Stamina)], 255);
+    EXPECT_EQ(member.baseTotals[static_cast<int>(MemberTotal::Magic)], 255);
 }
 
 TEST_F(JobsTest, ChangingJobEmptiesThePartsIntoTheBag) {
@@ -136,6 +145,9 @@ TEST_F(JobsTest, LearnedJobsAndInheritance) {
     EXPECT_EQ(Member(5).jobLevels[kKnight], 2);
     EXPECT_TRUE(TestBit(Member(5).learnedMagic, 12));
     EXPECT_EQ(Member(5).Total(MemberTotal::MaxHp), 150 + 150);
+    EXPECT_EQ(game.InheritPartyParam(4, 0), 1);  // scripts name the members by id
+    EXPECT_EQ(Member(4).level, 5);
+    EXPECT_EQ(game.InheritPartyParam(6, 0), 0);
 }
 
 }  // namespace
