@@ -16,8 +16,6 @@ namespace {
 
 constexpr const char* kDrawFontMethod = "drawFont";
 constexpr const char* kDrawFontSignature = "(Ljava/lang/String;IFI)[I";
-// Rasterising Thai at full size lets stacked marks leave the cell.
-constexpr float kThaiSizeFactor = 9.0f / 10.0f;
 // Resume asks GL this often for a texture name before the font goes without one.
 constexpr int kTextureNameAttempts = 16;
 
@@ -161,6 +159,11 @@ HostGlyph RasteriseOnHost(const char* character, int characterBytes, int cell, f
     }
     env->DeleteLocalRef(answer);
     return glyph;
+}
+
+// The size the host rasterises at: Thai at nine tenths of the view size, so that stacked marks stay in the cell.
+float HostPixelSize(float viewSize, int language) {
+    return language == kLanguageThai ? viewSize * 9.0f / 10.0f : viewSize;
 }
 
 int32_t ClampToInt(int64_t v) {
@@ -339,9 +342,8 @@ QelGlyph* QelFont::CreateUniCharGlyph(const char* text, int sizeValue) {
     glyph->size = sizeValue;
     glyph->advance = glyph->cell = static_cast<int>(std::ceil(MATH_MINF(static_cast<float>(lineHeight), cellSize)));
 
-    const float hostSize = language == kLanguageThai ? viewSize * kThaiSizeFactor : viewSize;
     const int characterBytes = text == nullptr ? 0 : MATH_MAX(0, MATH_MIN(GetUTF8Size(text), kMaxCharBytes));
-    const HostGlyph answer = RasteriseOnHost(text, characterBytes, cell, hostSize, glyphWork);
+    const HostGlyph answer = RasteriseOnHost(text, characterBytes, cell, HostPixelSize(viewSize, language), glyphWork);
     glyph->cell = cell;
     if (answer.hasWords) {
         glyph->advance = MATH_MAX(0, MATH_MIN(answer.words[kGlyphAdvance], cell));

@@ -116,10 +116,8 @@ private:
 
 // A _MALLOC copy in the scratch list, as the Shift-JIS forms convert into it.
 char* ScratchCopy(const char* text) {
-    setMemoryListType(0);
-    char* copy = ChangeFormatCStringToUTF8NS(text);
-    resetMemoryListType();
-    return copy;
+    ScopedMemoryList scratch(kMemoryScratch);
+    return ChangeFormatCStringToUTF8NS(text);
 }
 
 }  // namespace

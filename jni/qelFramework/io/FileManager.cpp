@@ -120,26 +120,16 @@ uint8_t ScrambleOf(int scramble) {
 }  // namespace
 
 int QelFileManager::SetFileInfo_ModeOnePack(const char* pattern, bool leading, int scramble) {
-    Release();
-    char probe[kPackNameSize];
-    if (pattern == nullptr || !FormatPattern(pattern, 0, probe, sizeof probe)) return 0;
-    {
-        ScopedMemoryList longLived(kMemoryLongLived);
-        namePattern = _STRDUP(pattern);
-    }
-    leadingWord = leading;
-    scrambleValue = ScrambleOf(scramble);
-    scrambleEnabled = scrambleValue != 0;
-    if (CreateFileTable_ModeOnePack() == 0) {
-        Release();
-        return 0;
-    }
-    valid = true;
-    mode = kOnePack;
-    return 1;
+    return OpenTable(pattern, leading, scramble, &QelFileManager::CreateFileTable_ModeOnePack, kOnePack);
 }
 
 int QelFileManager::SetFileInfo(const char* pattern, bool leading, int scramble) {
+    return OpenTable(pattern, leading, scramble, &QelFileManager::CreateFileTable, kSeveralPacks);
+}
+
+// Starts over with the pattern and scramble value and builds the table; the manager is left empty when that fails.
+int QelFileManager::OpenTable(const char* pattern, bool leading, int scramble, int (QelFileManager::*build)(),
+                              Mode opened) {
     Release();
     char probe[kPackNameSize];
     if (pattern == nullptr || !FormatPattern(pattern, 0, probe, sizeof probe)) return 0;
@@ -150,12 +140,12 @@ int QelFileManager::SetFileInfo(const char* pattern, bool leading, int scramble)
     leadingWord = leading;
     scrambleValue = ScrambleOf(scramble);
     scrambleEnabled = scrambleValue != 0;
-    if (CreateFileTable() == 0) {
+    if ((this->*build)() == 0) {
         Release();
         return 0;
     }
     valid = true;
-    mode = kSeveralPacks;
+    mode = opened;
     return 1;
 }
 

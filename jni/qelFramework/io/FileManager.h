@@ -66,6 +66,7 @@ public:
 private:
     // The pack file's name for a part number; false when it does not fit.
     bool FormatPackName(char (&out)[kPackNameSize], int number) const;
+    int OpenTable(const char* pattern, bool leadingWord, int scramble, int (QelFileManager::*build)(), Mode opened);
     const char* EntryName(int index) const;
     bool ReadTableHead();
     bool Locate(const QelFileEntry& entry, char (&packName)[kPackNameSize], int& start) const;

@@ -60,7 +60,8 @@ private:
 class MyLocalStringArray {
 public:
     void init();
-    // Room for n records and n entries; count 0 when the allocation failed.
+    // Room for n records and n entries; count 0 when the allocation failed. Forgets, without freeing, what the
+    // array held before.
     void new_array(int n);
     // Index outside 0 .. count - 1 is ignored.
     void set(int i, ByteView record);

@@ -29,8 +29,11 @@ void MyLocalStringArray::init() {
     count = 0;
 }
 
+// A fresh table. The arrays of an earlier one are forgotten, not freed: the message tables live in lists that are
+// released whole before they are loaded again. An owner whose table lives in a list freed block by block calls free()
+// first.
 void MyLocalStringArray::new_array(int n) {
-    free();
+    init();
     if (n <= 0 || n > INT32_MAX / static_cast<int>(sizeof(ByteView))) return;
     entries = static_cast<char**>(_MALLOC(n * static_cast<int>(sizeof(char*))));
     records = static_cast<ByteView*>(_MALLOC(n * static_cast<int>(sizeof(ByteView))));

@@ -226,4 +226,31 @@ TEST(LocalStringArray, PacksRecordsIntoOneBufferOfTexts) {
     array.free();
 }
 
+// The system message tables are reloaded after their list was released whole: the new table must not free the
+// blocks of the old one a second time.
+TEST(LocalStringArray, ANewTableForgetsOneWhoseListWasReleasedWhole) {
+    startMemoryCtrlUse();
+    initMemoryList();
+    g_MemoryCtrlEnable = true;
+    {
+        ScopedMemoryList systemText(kMemorySystemText);
+        const std::vector<uint8_t> hi = {0, 2, 'h', 'i'};
+        MyLocalStringArray array;
+        array.init();
+        array.new_array(1);
+        array.set(0, hi);
+        array.create();
+        releaseMemoryList(kMemorySystemText);
+        ASSERT_EQ(getMemoryCount(), 0);
+        array.new_array(1);
+        array.set(0, hi);
+        array.create();
+        EXPECT_EQ(getMemoryCount(), 3);
+        EXPECT_STREQ(array.Entries()[0], "hi");
+    }
+    releaseMemoryListALL();
+    resetMemoryListType();
+    endMemoryCtrlUse();
+}
+
 }  // namespace
