@@ -409,8 +409,9 @@ void ReportEvents(const QelEfcData& data, QelEfcEventCtrl& record, int frame) {
         if (key.frame > frame || colour.empty() || colour.S32Le(0) != kEventColorScreen) continue;
         color4f c;
         c.FromRGBA(colour.U32Le(4));
+        // Any interpolating key blends event colours; unlike the layer tracks, not only kEfcLinear.
         QelEfcKey next;
-        if (key.interpolation == kEfcLinear && key.frame < frame && index + 1 < track.keyCount &&
+        if (key.interpolation != kEfcHold && key.frame < frame && index + 1 < track.keyCount &&
             data.GetKey(track.firstKey + index + 1, next) && next.frame > key.frame) {
             const ByteView to = data.blob.Slice(data.tables[kEfcEventColors] + Offset{next.value} * kEfcEventColorSize,
                                                 kEfcEventColorSize);

@@ -212,6 +212,22 @@ TEST(EfcData, EventLayerReportsItsValueOnceAndItsColourFromItsKeyOn) {
     }
 }
 
+TEST(EfcData, AnyInterpolatingEventColourKeyBlendsTowardTheNext) {
+    for (const int interpolation : {int{kEfcLinear}, 2, -1, int{kEfcHold}}) {
+        EffectWriter effect(30);
+        effect.EventLayer()
+            .Track(kTrackEventColor)
+            .Key(0, EventColour{0xFF0000FFu}, interpolation)
+            .Key(10, EventColour{0x0000FFFFu});
+        Evaluation e(effect.Build());
+        QelEfcEventCtrl events;
+        events.Initialize();
+        e.At(5, 0, &events);
+        ASSERT_TRUE(events.hasColorEvent);
+        EXPECT_NEAR(events.eventColor.r, interpolation == kEfcHold ? 1.0f : 0.5f, 1e-6f) << interpolation;
+    }
+}
+
 // Loop starts come from the blob and frames may reach the int limit (a nested effect's speed is data too).
 TEST(EfcData, LoopFoldsAnyFrameWithoutOverflow) {
     EffectWriter effect(30);
