@@ -172,7 +172,7 @@ int QelAnmData::CalcLoopFrame(int animation, int t) const {
     for (int i = 0; i < anim.loopCount && GetLoop(anim.firstLoop + i, loop); ++i) {
         if (t < loop.start) return t;
         const int span = loop.end - loop.start;
-        if (span > 0 && (loop.limit < 1 || t <= loop.limit)) t = loop.start + (t - loop.start) % span;
+        if (span > 0 && (loop.limit < 1 || t <= loop.limit)) t = FoldIntoLoop(t, loop.start, span);
     }
     return t;
 }
@@ -290,6 +290,10 @@ void QelAnmData::DrawUVDataEx(QelGraphics3D& g, QelTexture* texture, int cell, f
                               int flags, int flip, ColorWord colour) const {
     const float size[2] = {w, h};
     DrawCell(*this, g, SingleOf(texture), cell, {x, y, 0.0f}, size, flags, flip, colour);
+}
+
+int FoldIntoLoop(int t, int start, int span) {
+    return static_cast<int>(start + (int64_t{t} - start) % span);
 }
 
 int TruncateToInt(float value) {

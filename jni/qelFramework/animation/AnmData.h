@@ -27,6 +27,8 @@ inline constexpr int kAnmImageListOffset = 8;
 
 // A frame counter or other float from data, truncated toward zero and held inside the int range (NaN gives 0).
 int TruncateToInt(float value);
+// A time t at or after a loop's start folded into start .. start + span - 1 (span > 0), for any t from data.
+int FoldIntoLoop(int t, int start, int span);
 
 // Records as read from the blob.
 struct QelAnmCell {

@@ -66,8 +66,8 @@ public:
     int32_t viewWidth, viewHeight;
     int32_t envColorIndex;
     int32_t priority;
-    // Set by the user; null after construction.
-    QelEfcManager* ownerPool;
+    // Set by the user; null after construction, also in a pool array made with new[], and kept by Initialize.
+    QelEfcManager* ownerPool = nullptr;
     QelEfcEventCtrl* eventRecord;
     QelObjCtrl* baseObject;
     QelObjCtrl* targetObject;

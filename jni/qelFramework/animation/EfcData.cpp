@@ -223,7 +223,7 @@ int QelEfcData::CalcLoopFrame(const QelEfcTrack& track, int t) const {
     for (int i = 0; i < track.loopCount && GetLoop(track.firstLoop + i, loop); ++i) {
         if (t < loop.start) return t;
         const int span = loop.end - loop.start;
-        if (span > 0 && (loop.limit < 1 || t <= loop.limit)) t = loop.start + (t - loop.start) % span;
+        if (span > 0 && (loop.limit < 1 || t <= loop.limit)) t = FoldIntoLoop(t, loop.start, span);
     }
     return t;
 }
@@ -409,15 +409,17 @@ void ReportEvents(const QelEfcData& data, QelEfcEventCtrl& record, int frame) {
         if (key.frame > frame || colour.empty() || colour.S32Le(0) != kEventColorScreen) continue;
         color4f c;
         c.FromRGBA(colour.U32Le(4));
+        // Any interpolating key blends event colours; unlike the layer tracks, not only kEfcLinear.
         QelEfcKey next;
-        if (key.interpolation == kEfcLinear && key.frame < frame && index + 1 < track.keyCount &&
+        if (key.interpolation != kEfcHold && key.frame < frame && index + 1 < track.keyCount &&
             data.GetKey(track.firstKey + index + 1, next) && next.frame > key.frame) {
             const ByteView to = data.blob.Slice(data.tables[kEfcEventColors] + Offset{next.value} * kEfcEventColorSize,
                                                 kEfcEventColorSize);
             if (!to.empty()) {
                 color4f end;
                 end.FromRGBA(to.U32Le(4));
-                const float ratio = static_cast<float>(frame - key.frame) / static_cast<float>(next.frame - key.frame);
+                const float ratio =
+                    static_cast<float>(int64_t{frame} - key.frame) / static_cast<float>(next.frame - key.frame);
                 c = {Lerp(c.r, end.r, ratio), Lerp(c.g, end.g, ratio), Lerp(c.b, end.b, ratio),
                      Lerp(c.a, end.a, ratio)};
             }

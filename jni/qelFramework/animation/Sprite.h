@@ -23,9 +23,10 @@ public:
     void Initialize();
     void Finalize();
 
-    Type type;
+    // kNone from construction (Initialize leaves it), so an entry never filled is skipped by Draw.
+    Type type = kNone;
     // The QelTexture, QelAnmCtrl, QelObjCtrl or QelEfcCtrl to draw.
-    void* target;
+    void* target = nullptr;
     float x, y, w, h;
     float u, v, uw, vh;
     int32_t flip;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "content/AnimationWriter.h"
@@ -117,6 +118,14 @@ TEST(AnmData, PlayTimeChoosesFrameAfterLoopFolding) {
         EXPECT_EQ(data.CalcFrameIndex(0, data.CalcLoopFrame(0, c.t)), c.frame) << "t " << c.t;
         EXPECT_EQ(data.GetAllFrameCount(0), 16);
     }
+}
+
+TEST(AnmData, LoopFoldsAnyPlayTimeWithoutOverflow) {
+    const content::Bytes blob = FramesOf448({{-5, 5, 0}});
+    QelAnmData data;
+    data.Initialize();
+    ASSERT_TRUE(data.SetData(ByteView(blob), 0));
+    EXPECT_EQ(data.CalcLoopFrame(0, std::numeric_limits<int>::max()), -3);
 }
 
 TEST(AnmData, AnimationWithoutDrawablePartsHasAnEmptyRectangle) {

@@ -2,12 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "content/AnimationWriter.h"
 #include "content/EffectWriter.h"
+#include "content/PackWriter.h"
 #include "qelFramework/animation/AnmCtrl.h"
 #include "qelFramework/graphics/Texture.h"
+#include "qelFramework/host/HostBridge.h"
+#include "qelFramework/io/FileManager.h"
 #include "tests/qelFramework/animation/AnimationTestSupport.h"
 
 namespace {
@@ -68,6 +79,20 @@ TEST_F(EfcCtrlTest, EffectWithoutOwnerOrKeptPlaysPastItsLengthHoldingItsLastKey)
     EXPECT_TRUE(effects.pool.IsPlaying());
     orphan->keep = true;
     EXPECT_FALSE(effects.pool.IsPlaying());
+}
+
+// Pools are made with new[], which leaves whatever the memory held in fields without an initialiser; Initialize
+// leaves the owner pool alone, so it must start null or an effect nobody owns would be given to a stray pool.
+TEST_F(EfcCtrlTest, OwnerPoolStartsNullOnDirtyMemoryAndSurvivesInitialize) {
+    alignas(QelEfcCtrl) unsigned char storage[sizeof(QelEfcCtrl)];
+    std::memset(storage, 0xA5, sizeof storage);
+    QelEfcCtrl* c = new (storage) QelEfcCtrl;
+    EXPECT_EQ(c->ownerPool, nullptr);
+    QelEfcManager pool;
+    c->ownerPool = &pool;
+    c->Initialize();
+    EXPECT_EQ(c->ownerPool, &pool);
+    c->~QelEfcCtrl();
 }
 
 TEST_F(EfcCtrlTest, PlayingQueriesTellWaitedForEffectsFromTheOthers) {
@@ -141,6 +166,90 @@ TEST_F(EfcCtrlTest, FinishedEffectGivesBackItsAnimationAndNestedEffect) {
     int freeEffects = 0;
     for (const QelEfcCtrl* e = effects.pool.freeList; e != nullptr && freeEffects < 10; e = e->next) ++freeEffects;
     EXPECT_EQ(freeEffects, 4);
+}
+
+// A storage directory of the test's own holding a pack of effects, made the host's for the test.
+class EfcFileTest : public vyn::test::AccountedMemory {
+protected:
+    void SetUp() override {
+        AccountedMemory::SetUp();
+        std::memcpy(savedDirectory_, g_WorkingDirectory, kPathSize);
+        directory_ = std::filesystem::temp_directory_path() / ("vyn-efc-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(directory_);
+        std::snprintf(g_WorkingDirectory, kPathSize, "%s", directory_.c_str());
+        files.Initialize();
+    }
+    void TearDown() override {
+        files.Release();
+        std::memcpy(g_WorkingDirectory, savedDirectory_, kPathSize);
+        std::filesystem::remove_all(directory_);
+        AccountedMemory::TearDown();
+    }
+
+    void Store(const std::string& name, const Bytes& bytes) {
+        std::ofstream(directory_ / name, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    QelFileManager files{};
+    std::filesystem::path directory_;
+
+private:
+    char savedDirectory_[kPathSize];
+};
+
+TEST_F(EfcFileTest, EffectLoadedByNameIsOwnedAndGivenBackWithItsBlob) {
+    const Bytes ramp = Ramp(6);
+    content::PackWriter pack(0x5A);
+    pack.Add("cut.efc", Bytes(ramp.begin(), ramp.end() - 4)).Add("ramp.efc", ramp);
+    pack.Write(directory_ / "data0.pak");
+    Store("loose.efc", ramp);
+    ASSERT_NE(files.SetFileInfo_ModeOnePack("data%d.pak", true, 0x5A), 0);
+
+    const struct {
+        const char* name;
+        bool fromPack;
+    } sources[] = {{"ramp.efc", true}, {"loose.efc", false}};
+    for (const auto& source : sources) {
+        EfcPool effects(2);
+        QelEfcCtrl* c = effects.pool.Alloc();
+        c->ownerPool = &effects.pool;
+        c->SetEffectDataForFile(source.name, source.fromPack ? &files : nullptr);
+        ASSERT_TRUE(c->data.HasBlob()) << source.name;
+        EXPECT_TRUE(c->data.owned);
+        EXPECT_EQ(c->data.length, 6);
+        // The blob, the references and the parameters.
+        EXPECT_EQ(BlocksIn(kMemoryEffects), 3);
+        for (int pass = 0; pass < 4; ++pass) effects.pool.Exec(nullptr);
+        EXPECT_EQ(c->params[0].position.x, 30.0f);
+        for (int pass = 0; pass < 2; ++pass) effects.pool.Exec(nullptr);
+        EXPECT_EQ(effects.pool.head, nullptr);
+        EXPECT_EQ(BlocksIn(kMemoryEffects), 0);
+    }
+}
+
+TEST_F(EfcFileTest, CutOrMissingEffectFailsItsLoadAndKeepsNothing) {
+    const Bytes ramp = Ramp(6);
+    content::PackWriter pack(0x5A);
+    pack.Add("cut.efc", Bytes(ramp.begin(), ramp.end() - 4)).Add("ramp.efc", ramp);
+    pack.Write(directory_ / "data0.pak");
+    ASSERT_NE(files.SetFileInfo_ModeOnePack("data%d.pak", true, 0x5A), 0);
+
+    QelEfcCtrl c{};
+    c.Initialize();
+    c.SetEffectDataForFile("ramp.efc", &files);
+    ASSERT_TRUE(c.data.HasBlob());
+    for (const char* broken : {"cut.efc", "missing.efc"}) {
+        // A failed load also lets go of what the control held before.
+        c.SetEffectDataForFile(broken, &files);
+        EXPECT_FALSE(c.data.HasBlob()) << broken;
+        EXPECT_EQ(c.refs, nullptr);
+        EXPECT_EQ(c.params, nullptr);
+        EXPECT_EQ(BlocksIn(kMemoryEffects), 0) << broken;
+        c.Exec();
+        c.SetImage(0, nullptr);
+    }
+    c.Finalize();
 }
 
 }  // namespace

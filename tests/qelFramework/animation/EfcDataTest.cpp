@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "content/EffectWriter.h"
@@ -209,6 +210,33 @@ TEST(EfcData, EventLayerReportsItsValueOnceAndItsColourFromItsKeyOn) {
             EXPECT_EQ(events.eventColor.b, 1.0f) << frame;
         }
     }
+}
+
+TEST(EfcData, AnyInterpolatingEventColourKeyBlendsTowardTheNext) {
+    for (const int interpolation : {int{kEfcLinear}, 2, -1, int{kEfcHold}}) {
+        EffectWriter effect(30);
+        effect.EventLayer()
+            .Track(kTrackEventColor)
+            .Key(0, EventColour{0xFF0000FFu}, interpolation)
+            .Key(10, EventColour{0x0000FFFFu});
+        Evaluation e(effect.Build());
+        QelEfcEventCtrl events;
+        events.Initialize();
+        e.At(5, 0, &events);
+        ASSERT_TRUE(events.hasColorEvent);
+        EXPECT_NEAR(events.eventColor.r, interpolation == kEfcHold ? 1.0f : 0.5f, 1e-6f) << interpolation;
+    }
+}
+
+// Loop starts come from the blob and frames may reach the int limit (a nested effect's speed is data too).
+TEST(EfcData, LoopFoldsAnyFrameWithoutOverflow) {
+    EffectWriter effect(30);
+    effect.Layer(kEfcNothing).Track(kTrackPosition).Loop(-5, 5).Key(-20, Position{1, 0});
+    Evaluation e(effect.Build());
+    QelEfcTrack track;
+    ASSERT_TRUE(e.data().GetTrack(kTrackPosition, track));
+    EXPECT_EQ(e.data().CalcLoopFrame(track, std::numeric_limits<int>::max()), -3);
+    EXPECT_EQ(e.At(std::numeric_limits<int>::max()).position.x, 1.0f);
 }
 
 TEST(EfcData, LayerDrivesItsObjectWithAnchorParentAndViewCentre) {

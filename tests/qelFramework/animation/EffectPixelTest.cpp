@@ -180,6 +180,43 @@ TEST_F(EffectPixels, MirroredEffectDrawsEveryLayerKindAndGivesAllBack) {
     registry.Release();
 }
 
+// Each layer sets its own blend mode; a child at index 1 is drawn where it stands, not under its parent; a layer
+// whose alpha factor is 0 draws nothing, even opaque.
+TEST_F(EffectPixels, LayersBlendByTheirOwnModeAndEarlyChildrenStandAlone) {
+    EffectWriter effect(10);
+    effect.Layer(kEfcRect).Track(kTrackContent).Key(0, RectContent{.w = 16, .h = 16});
+    effect.Track(kTrackPosition).Key(0, Position{-16, 0}).Track(kTrackColor).Key(0, Colour{1, 0, 0, 1});
+    effect.Layer(kEfcRect, true).Track(kTrackContent).Key(0, RectContent{.w = 8, .h = 8});
+    effect.Track(kTrackPosition).Key(0, Position{0, 16}).Track(kTrackColor).Key(0, Colour{0, 1, 0, 1});
+    effect.Layer(kEfcRect).Track(kTrackContent).Key(0, RectContent{.w = 16, .h = 16});
+    effect.Track(kTrackPosition).Key(0, Position{16, 0}).Track(kTrackColor).Key(0, Colour{0.5f, 0.5f, 0.5f, 1});
+    effect.Layer(kEfcCircle).Track(kTrackContent).Key(0, CircleContent{.radius = 6});
+    effect.Track(kTrackPosition).Key(0, Position{16, 0}).Track(kTrackColor).Key(0, Colour{0, 0, 1, 1});
+    effect.Track(kTrackBlend).Key(0, Blend{kBlendAdd});
+    effect.Layer(kEfcRect).Track(kTrackContent).Key(0, RectContent{.w = 8, .h = 8});
+    effect.Track(kTrackPosition).Key(0, Position{0, -20}).Track(kTrackColor).Key(0, Colour{1, 1, 1, 0});
+    effect.Track(kTrackBlend).Key(0, Blend{kBlendOpaque});
+    const Bytes blob = effect.Build();
+
+    QelEfcCtrl c{};
+    c.Initialize();
+    c.SetEffectData(ByteView(blob), 0);
+    c.viewWidth = c.viewHeight = kSize;
+    c.Exec();
+    Clear(kBackground << 8 | 0xFF);
+    c.Draw(g, nullptr);
+    ExpectRgb(16, 32, kRed);
+    ExpectRgb(32, 48, kGreen);
+    ExpectRgb(16, 48, kBackground);
+    ExpectRgb(42, 26, 0x7F7F7F, 1);
+    ExpectRgb(48, 32, 0x7F7FFF, 1);
+    ExpectRgb(32, 12, kBackground);
+    EXPECT_EQ(g.blendMode, kBlendAlpha);
+    EXPECT_EQ(g.matrixStackDepth, 0);
+    c.Finalize();
+    EXPECT_EQ(BlocksIn(kMemoryEffects), 0);
+}
+
 TEST_F(EffectPixels, DamagedEffectDrawsWithoutReadingOutside) {
     Bytes blob = MainEffect();
     const ByteView view(blob);

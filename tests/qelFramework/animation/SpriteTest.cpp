@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
 #include <vector>
 
 #include "qelFramework/animation/AnmCtrl.h"
@@ -71,6 +73,15 @@ TEST(SpriteManager, ResetHandsOutTheLastEntryFirstAndAFullListRefuses) {
     sprites.pool.Reset();
     EXPECT_EQ(sprites.pool.head, nullptr);
     EXPECT_EQ(sprites.pool.freeList, &sprites.pool.items[1]);
+}
+
+// The game makes its entries with new[]; one taken from the pool but never filled must read as type 0.
+TEST(SpriteManager, EntryNeverFilledHasNoTypeEvenOnDirtyMemory) {
+    alignas(QelSprite) unsigned char storage[sizeof(QelSprite)];
+    std::memset(storage, 0x04, sizeof storage);
+    const QelSprite* s = new (storage) QelSprite;
+    EXPECT_EQ(s->type, QelSprite::kNone);
+    EXPECT_EQ(s->target, nullptr);
 }
 
 TEST(SpriteManager, TakesTheActiveControlsOfAManagerWithTheirPriority) {
