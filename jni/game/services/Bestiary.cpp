@@ -36,6 +36,13 @@ int Kills(int monster) {
     return Game().systemSave.KillCount(monster);
 }
 
+// Where the kill-count editor stands; it has no screen object of its own.
+struct DebugCursor {
+    int monster = 0;
+    int top = 0;
+};
+DebugCursor g_debugCursor;
+
 }  // namespace
 
 void MonsterBook::initialize() {}
@@ -88,6 +95,7 @@ void MonsterBook::terminate() {
     delete[] pairTable;
     pairTable = nullptr;
     pairCount = 0;
+    g_debugCursor = {};
 }
 
 MonsterBookData* MonsterBook::getData(int index) {
@@ -190,13 +198,6 @@ constexpr int kDebugSelectedColor = static_cast<int>(0xFF0000FFu);
 constexpr int kDebugColor = static_cast<int>(0xFFFFFFFFu);
 constexpr int kSoftLabelFill = 30;
 constexpr int kSoftLabelClear = 32;
-
-// Where the editor stands; it has no screen object of its own.
-struct DebugCursor {
-    int monster = 0;
-    int top = 0;
-};
-DebugCursor g_debugCursor;
 
 int Wrap(int value, int range) {
     return range > 0 ? ((value % range) + range) % range : 0;

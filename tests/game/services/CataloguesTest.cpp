@@ -167,6 +167,30 @@ TEST_F(CataloguesTest, TerminateLeavesBothCataloguesEmpty) {
     EXPECT_EQ(book.getPairData(0), nullptr) << "a start after quit reads afresh";
 }
 
+TEST_F(CataloguesTest, KillCountEditorWrapsCountsAndFillsOrClearsThemAll) {
+    game.master.monsterCount = 3;
+    const auto press = [&](Key repeat, Key trigger = Key{}) {
+        game.keys.repeat = static_cast<uint32_t>(repeat);
+        game.keys.trigger = static_cast<uint32_t>(trigger);
+        book.debug(1);
+    };
+    press(Key::Left);
+    EXPECT_EQ(game.systemSave.KillCount(0), 9999) << "below 0 wraps to 9999";
+    press(Key::Right);
+    press(Key::Right);
+    EXPECT_EQ(game.systemSave.KillCount(0), 1);
+    press(Key::Up);  // wraps to the last monster
+    press(Key::Right);
+    EXPECT_EQ(game.systemSave.KillCount(2), 1);
+    press(Key{}, Key::SoftKey);
+    EXPECT_EQ(book.debugMode, 1);
+    for (int monster = 0; monster < 3; ++monster) EXPECT_EQ(game.systemSave.KillCount(monster), 9999);
+    EXPECT_EQ(game.systemSave.KillCount(3), 0) << "past the monster table";
+    press(Key{}, Key::SoftKey);
+    EXPECT_EQ(book.debugMode, 0);
+    EXPECT_EQ(game.systemSave.KillCount(1), 0);
+}
+
 TEST_F(CataloguesTest, SoundTestReadsItsRecordsInOrder) {
     // Music 5 (title 1); jingle 12 (title 2, flag 1); silence (title 3).
     const Bytes soundTest = {0x00, 0x03, 0x00, 0x01, 0x00, 0x05, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00,
