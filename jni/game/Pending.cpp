@@ -43,6 +43,22 @@ PENDING int GameClass::GetItemIconIndex(const ITEM_DATA& /*item*/) const {
 // services/Sound.cpp
 PENDING void SoundCtrlClass::ReserveSE(int /*id*/) {}
 PENDING void SoundCtrlClass::ReserveSE2(int /*id*/) {}
+PENDING void SoundCtrlClass::SetBGMVolume(int value) {
+    volume[0] = value;
+}
+PENDING void SoundCtrlClass::SetSEVolume(int value) {
+    volume[1] = volume[2] = value;
+}
+
+// data/DataReader.cpp
+PENDING bytearray GameClass::CreateDataBuffer(const char* name) {
+    return fileManager.LoadFile(name);
+}
+
+// shell/GameStartup.cpp
+PENDING bool GameClass::isLanguageTypeAsia() const {
+    return language == 0 || language == 3 || language == 4 || language == 8 || language == 11;
+}
 
 // the field
 PENDING bool FieldClass2::IsSaveEnabled() const {
