@@ -25,6 +25,9 @@ inline constexpr int kAnmPartSize = 20;
 // Behind the header's counts: two int16 per image (its set and index).
 inline constexpr int kAnmImageListOffset = 8;
 
+// A frame counter or other float from data, truncated toward zero and held inside the int range (NaN gives 0).
+int TruncateToInt(float value);
+
 // Records as read from the blob.
 struct QelAnmCell {
     int16_t image, u, v, w, h;

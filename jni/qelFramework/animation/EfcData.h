@@ -65,6 +65,11 @@ enum EfcTrack : int {
     kTrackBlend = 7,
 };
 inline constexpr int kEfcTracksPerLayer = 8;
+// The tracks an event layer reports through; the others are not read.
+inline constexpr int kTrackEventValue = 1;
+inline constexpr int kTrackEventColor = 3;
+// The only event colour kind in use.
+inline constexpr int32_t kEventColorScreen = 0;
 // Anchor modes of x and y.
 enum EfcAnchorMode : int8_t {
     kAnchorView = 0,
@@ -78,6 +83,36 @@ enum EfcAnchorMode : int8_t {
 };
 // Key interpolation: only exactly 1 interpolates.
 enum EfcInterpolation : int16_t { kEfcHold = 0, kEfcLinear = 1 };
+
+// Record sizes in bytes.
+inline constexpr int kEfcLayerSize = 16;
+inline constexpr int kEfcTrackSize = 10;
+inline constexpr int kEfcKeySize = 6;
+inline constexpr int kEfcLoopSize = 6;
+inline constexpr int kEfcEventColorSize = 8;
+inline constexpr int kEfcEventValueSize = 2;
+inline constexpr int kEfcEnvColorSize = 36;
+
+// Content records (track 0) by layer type: byte offsets of their fields. Every record begins with the int32 visible
+// word (1 shows the layer).
+inline constexpr int kContentVisible = 0;
+struct EfcImageContent {
+    static constexpr int kSize = 24, kU = 4, kV = 8, kW = 12, kH = 16, kFlip = 20;  // floats; int32 flip
+};
+struct EfcAnimationContent {
+    static constexpr int kSize = 16, kTiming = 4, kAnimation = 6, kStartFrame = 8, kFlip = 10, kSpeed = 12;  // int16s
+};
+struct EfcEffectContent {
+    static constexpr int kSize = 16, kTiming = 4, kFlip = 6, kStartFrame = 8, kSpeed = 12;  // int16, int16, int32
+};
+struct EfcRectContent {
+    static constexpr int kSize = 20, kFilled = 4, kW = 8, kH = 12, kDepth = 16;  // int32 filled, floats
+};
+struct EfcCircleContent {
+    static constexpr int kSize = 24, kFilled = 4, kRadius = 8, kSegments = 12, kCentreAlpha = 16, kRimAlpha = 20;
+};
+// Content timing 0: the content's frame runs with the effect.
+inline constexpr int kContentTimingWithEffect = 0;
 
 // Records as read from the blob.
 struct QelEfcLayer {
@@ -109,8 +144,10 @@ public:
     struct KeyFrameParam {
         void Initialize();
         void Copy(const KeyFrameParam& other);
+        // The content record, read as the blob's little-endian bytes.
+        ByteView Content() const { return ByteView(content, sizeof content); }
 
-        // The layer type's content record (up to 24 bytes).
+        // The layer type's content record (up to 24 bytes) as stored in the blob.
         int32_t content[6];
         AnchorData anchor;
         fVector3 position;

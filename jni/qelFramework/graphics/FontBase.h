@@ -40,6 +40,17 @@ struct QelGlyph {
     QelGlyph* next;
 };
 
+// What the wrapped layout asks of a font: the width of a stretch of text, and what to do with each line it makes.
+class QelLineSink {
+public:
+    // Logical units.
+    virtual int MeasureLine(const char* begin, const char* end) = 0;
+    virtual void EmitLine(const char* begin, const char* end) = 0;
+
+protected:
+    ~QelLineSink() = default;
+};
+
 class QelFontBase {
 public:
     virtual ~QelFontBase() = default;
@@ -75,6 +86,9 @@ public:
     static bool IsNonDrawChar(CharCode code);
     // The first character of the word after the one that starts at text; null for null or empty text.
     static const char* CalcWordEnd(const char* text, int language);
+    // Breaks text into lines: at line feeds, and where the next word would pass wrapWidth when it is above 0. A word
+    // wider than wrapWidth by itself takes a line of its own; spaces at the start of a line are dropped.
+    static void BreakLines(const char* text, int language, int wrapWidth, QelLineSink& sink);
 
     // 1: words are separated by spaces; 0: a line may break after any character.
     static const uint8_t spaceCheckTable[kLanguageCount];
