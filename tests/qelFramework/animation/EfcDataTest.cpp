@@ -16,25 +16,24 @@ using namespace content;
 // One rectangle layer of a 20-frame effect: a content key, no anchor keys, and two position keys, the first linear,
 // under a loop that folds frames 5 and later into 5 .. 9.
 const std::vector<uint8_t> kLiteralBlob = {
-    0x60, 0, 0,  0, 0x68, 0, 0, 0, 0x78, 0, 0, 0,    0x98, 0, 0,    0,    0xAC, 0, 0,    0,  // header, layers, tracks,
-                                                                                             // keys, loops
-    0,    0, 0,  0, 0,    0, 0, 0, 0,    0, 0, 0,    0,    0, 0,    0,    0,    0, 0,    0,  // 5 .. 9
-    0xB4, 0, 0,  0, 0,    0, 0, 0, 0,    0, 0, 0,    0,    0, 0,    0,    0xC8, 0, 0,    0,  // rectangles, 11 .. 13,
-                                                                                             // positions
-    0,    0, 0,  0, 0,    0, 0, 0, 0,    0, 0, 0,    0,    0, 0,    0,                       // 15 .. 18
-    0,    0, 0,  0, 0,    0, 0, 0, 0,    0, 0, 0,    0,    0, 0,    0,    0xE0, 0, 0,    0,  // 19 .. 22, environment
-    20,   0, 0,  0, 1,    0, 0, 0,                                                           // 96: 20 frames, 1 layer
-    0,    0, 5,  0, 0,    0, 0, 0, 3,    0, 0, 0,    0,    0, 0,    0,  // 104: drawn rectangle, 3 tracks from 0
-    0,    0, 1,  0, 0,    0, 0, 0, 0,    0,                             // 120: content: 1 key from 0
-    0,    0, 0,  0, 1,    0, 0, 0, 0,    0,                             //      anchor: none
-    0,    0, 2,  0, 1,    0, 1, 0, 0,    0, 0, 0,  //      position: 2 keys from 1, 1 loop from 0; pad
-    0,    0, 0,  0, 0,    0, 0, 0, 1,    0, 0, 0,    10,   0, 0,    0,    1,    0, 0,    0,  // 152: keys; pad
-    5,    0, 10, 0, 0,    0, 0, 0,                                                           // 172: loop 5 .. 10; pad
-    1,    0, 0,  0, 1,    0, 0, 0, 0,    0, 0, 0x41, 0,    0, 0x80, 0x40, 0,    0, 0,    0,  // 180: visible, filled, 8
-                                                                                             // x 4
-    0,    0, 0,  0, 0,    0, 0, 0, 0,    0, 0, 0,    0,    0, 0xC8, 0x42, 0,    0, 0x48, 0xC2, 0,
-    0,    0, 0,      // 200: (0,0,0) (100,-50,0)
-    0,    0, 0,  0,  // 224: no environment colours
+    0x60, 0, 0, 0, 0x68, 0, 0, 0, 0x78, 0, 0, 0, 0x98, 0, 0, 0, 0xAC, 0, 0, 0,  // header, layers, tracks,
+                                                                                // keys, loops
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                 // 5 .. 9
+    0xB4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xC8, 0, 0, 0,           // rectangles, 11 .. 13,
+                                                                                // positions
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                             // 15 .. 18
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xE0, 0, 0, 0,              // 19 .. 22, environment
+    20, 0, 0, 0, 1, 0, 0, 0,                                                    // 96: 20 frames, 1 layer
+    0, 0, 5, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0,                             // 104: drawn rectangle, 3 tracks from 0
+    0, 0, 1, 0, 0, 0, 0, 0, 0, 0,                                               // 120: content: 1 key from 0
+    0, 0, 0, 0, 1, 0, 0, 0, 0, 0,                                               //      anchor: none
+    0, 0, 2, 0, 1, 0, 1, 0, 0, 0, 0, 0,                           //      position: 2 keys from 1, 1 loop from 0; pad
+    0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 10, 0, 0, 0, 1, 0, 0, 0,  // 152: keys; pad
+    5, 0, 10, 0, 0, 0, 0, 0,                                      // 172: loop 5 .. 10; pad
+    1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0x41, 0, 0, 0x80, 0x40, 0, 0, 0, 0,                 // 180: visible, filled, 8
+                                                                                         // x 4
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xC8, 0x42, 0, 0, 0x48, 0xC2, 0, 0, 0, 0,  // 200: (0,0,0) (100,-50,0)
+    0, 0, 0, 0,                                                                          // 224: no environment colours
 };
 
 Bytes WriteLiteralBlob() {
