@@ -104,10 +104,10 @@ bool GameClass::IsMapDataEnabled(int mapId) {
     return GetMapDataInfo(mapId) != nullptr;
 }
 
-// The map's bytes inside its pack, loading the pack when another or none is held; empty when the map, its pack or
-// its bytes are missing.
 namespace {
 
+// The map's bytes inside its pack, loading the pack when another or none is held; empty when the map, its pack or
+// its bytes are missing.
 ByteView MapBytes(GameClass& game, int mapId) {
     const MAP_DATA_INFO* entry = game.GetMapDataInfo(mapId);
     if (entry == nullptr) return ByteView();

@@ -197,5 +197,6 @@ int GameClass::ReadStoryMessageData() {
 const char* GameClass::GetSystemMessage(int n) {
     const MyLocalStringArray& table = messages.system;
     if (table.Entries() == nullptr || n < 0 || n >= table.Count()) return "";
+    ScopedMemoryList list(kMemoryScratch);  // a temporary text, whatever list is selected
     return StrParseMessageOneLine(table.Entries()[n]);
 }
