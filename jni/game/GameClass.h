@@ -39,6 +39,11 @@
 class App;
 class MenuItem;
 class QelAnmCtrl;
+class QelAnmManager;
+class QelEfcManager;
+class QelObjManager;
+class QelParticleManager;
+class QelSpriteManager;
 class QelEfcCtrl;
 class QelFont;
 class QelGraphics3D;
@@ -232,8 +237,8 @@ public:
 
     // ---- data/Messages.cpp: message tables ----------------------------------------------------------------------
     void LoadMessageData();
-    StringArray LoadMessageData(const uint8_t* buffer, int offset);
-    StringArray LoadMessageData2(const uint8_t* buffer, int offset);
+    StringArray LoadMessageData(const bytearray& file, int offset);
+    StringArray LoadMessageData2(const bytearray& file, int offset);
     bool LoadMessageData_UTF8(MyLocalStringArray& table, const bytearray& file, int offset, int language, int columns,
                               int languages);
     bool LoadMessageData_UTF8_Original(MyLocalStringArray& table, const bytearray& file, int offset, int language,
@@ -639,11 +644,11 @@ public:
 // The accessors that the framework declares for itself, answered from the one game object.
 QelFileManager* GetFileManager();
 QelTextureManager* GetTextureManager();
-QelObjectAllocater<QelAnmCtrl>* GetAnmManager();
-QelObjectAllocater<QelObjCtrl>* GetObjManager();
-QelObjectAllocater<QelEfcCtrl>* GetEfcManager();
-QelObjectAllocater<QelParticle>* GetParticleManager();
-QelObjectAllocater<QelSprite>* GetSpriteManager();
+QelAnmManager* GetAnmManager();
+QelObjManager* GetObjManager();
+QelEfcManager* GetEfcManager();
+QelParticleManager* GetParticleManager();
+QelSpriteManager* GetSpriteManager();
 QelSoundManager* GetSoundManager();
 QelSoundDataManager* GetSoundDataManager();
 QelTexture* GetTexture(int slot);
