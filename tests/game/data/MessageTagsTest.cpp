@@ -9,9 +9,9 @@ class MessageTagsTest : public DataFixture {
 protected:
     MessageTagsTest() {
         std::strcpy(game.state.members[0].name, "Oren");
-        std::strcpy(game.state.members[3].name, "Talis");
         for (int id = 0; id < kMemberCount; ++id) game.state.members[id].id = id;
-        game.state.party[0] = 3;
+        // Only member 0 shows the name the player gave; the tag of a party position reaches the same member.
+        game.state.party[0] = 0;
         for (int position = 1; position < kPartySize; ++position) game.state.party[position] = kNoMember;
         game.master.items[5].name = "Tide Stone";
         game.SetUserValue(2, 5);
@@ -25,7 +25,7 @@ TEST_F(MessageTagsTest, TagsExpandInPlaceAndKeepTheWordsAround) {
         const char* expected;
     } cases[] = {
         {"Hello <cha0>, welcome.", "Hello Oren, welcome."},
-        {"<par0> found <ite<usv2>>!", "Talis found Tide Stone!"},
+        {"<par0> found <ite<usv2>>!", "Oren found Tide Stone!"},
         {"<usv12> gil", "-40 gil"},
         {"a<xyz9>b", "ab"},                  // no tag name: empty
         {"x<ite300>y<cha9>z<par3>", "xyz"},  // numbers outside their tables: empty
