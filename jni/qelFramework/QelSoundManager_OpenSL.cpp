@@ -59,7 +59,7 @@ int CheckALErrorCore(const char* file, int line, const char* function, SLresult 
     return 1;
 }
 
-void BufferQueueCallback(SLAndroidSimpleBufferQueueItf, void*) {}
+void BufferQueueCallback(SLBufferQueueItf, void*) {}
 
 // ---- Sources ------------------------------------------------------------------------------------------------------
 
@@ -210,7 +210,7 @@ void QelSoundSource::SetBufferList(QelSoundBuffer* const* list, int count, bool,
         Release();
         return;
     }
-    if (CheckALError("SetBufferList", (*player)->GetInterface(player, SL_IID_ANDROIDSIMPLEBUFFERQUEUE, &queueItf))) {
+    if (CheckALError("SetBufferList", (*player)->GetInterface(player, SL_IID_BUFFERQUEUE, &queueItf))) {
         SoundLogOpenSL(__LINE__, "SetBufferList", "failed: SL_IID_BUFFERQUEUE: Player=%p",
                        static_cast<const void*>(player));
         Release();
@@ -322,7 +322,7 @@ void QelSoundSource::Resume() {
 int QelSoundSource::ReleaseEndBuffer(bool) {
     std::lock_guard guard(lock);
     if (queueItf == nullptr) return -1;
-    SLAndroidSimpleBufferQueueState state{};
+    SLBufferQueueState state{};
     if (CheckALError("ReleaseEndBuffer", (*queueItf)->GetState(queueItf, &state))) return -1;
     return static_cast<int>(state.count);
 }

@@ -175,6 +175,9 @@ TEST_F(SoundManagerTest, QueuesOneChunkPerPeriodUpToSix) {
     ASSERT_EQ(manager_.buffers[3].chunkCount, 10);
     ASSERT_EQ(manager_.Play(2, 3, false, -1, 0), 1);
     QelSoundSource& source = manager_.sources[2];
+    SLBufferQueueItf standardQueue = nullptr;
+    ASSERT_EQ((*source.player)->GetInterface(source.player, SL_IID_BUFFERQUEUE, &standardQueue), SL_RESULT_SUCCESS);
+    EXPECT_EQ(source.queueItf, standardQueue) << "the queue is driven through its standard interface";
     EXPECT_EQ(source.ReleaseEndBuffer(false), 0);
     for (int queued = 1; queued <= 6; ++queued) {
         manager_.UpdateSource(2, true);
