@@ -171,7 +171,12 @@ void QelSoundSource::SetBufferList(QelSoundBuffer* const* list, int count, bool,
     const int64_t ringBytes = int64_t{kRingChunks} * first.chunkFrames * first.frameSize;
     const uint64_t milliHertz = uint64_t{static_cast<uint32_t>(first.sampleRate)} * 1000;
     if (streams) ring = ringBytes > 0 && ringBytes <= INT32_MAX ? new (std::nothrow) char[ringBytes] : nullptr;
-    if ((streams && ring == nullptr) || first.sampleRate <= 0 || milliHertz > UINT32_MAX || g_SLEngine == nullptr) {
+    // Every chunk is read into a ring area sized by the first buffer's frames: a list whose frames differ in size
+    // cannot be played.
+    const bool sameFrames =
+        std::all_of(list, list + count, [&](const QelSoundBuffer* b) { return b->frameSize == first.frameSize; });
+    if ((streams && ring == nullptr) || !sameFrames || first.sampleRate <= 0 || milliHertz > UINT32_MAX ||
+        g_SLEngine == nullptr) {
         SoundLogOpenSL(__LINE__, "SetBufferList", "failed: CreateAudioPlayer()");
         return;
     }

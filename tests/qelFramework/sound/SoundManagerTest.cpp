@@ -141,6 +141,19 @@ TEST_F(SoundManagerTest, JingleEndsByItself) {
     EXPECT_EQ(level(1.6, 2.5), 0);
 }
 
+// Every streamed chunk goes into a ring area sized by the first buffer's frames.
+TEST_F(SoundManagerTest, RefusesAnIntroWhoseFramesDifferFromTheMainPart) {
+    storage_.Write("intro.dat", content::WavFile(content::Tone(Wave::Square, 300, 4.0, kRate, 1)));
+    storage_.Write("main.dat", content::WavFile(content::Tone(Wave::Sine, 500, 4.0, kRate, 2)));
+    ASSERT_EQ(manager_.LoadSoundData("intro.dat", 0, QelSoundBuffer::kLoadStreamed, -1, nullptr), 1);
+    ASSERT_EQ(manager_.LoadSoundData("main.dat", 1, QelSoundBuffer::kLoadStreamed, -1, nullptr), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(manager_.Play(0, 1, true, 0, 0), 0) << "stereo chunks would overrun a ring made for mono ones";
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("SetBufferList(): failed: CreateAudioPlayer()"), std::string::npos) << log;
+    EXPECT_EQ(manager_.sources[0].player, nullptr);
+}
+
 TEST_F(SoundManagerTest, WholeEffectPlaysOnceAtItsStoredVolume) {
     const Pcm effect = content::Tone(Wave::Square, 1000, 0.3, kRate, 1);
     storage_.Write("effect.dat", content::WavFile(effect));
