@@ -141,6 +141,23 @@ TEST_F(SoundManagerTest, JingleEndsByItself) {
     EXPECT_EQ(level(1.6, 2.5), 0);
 }
 
+// A stream whose file claims more frames than it holds ends where its data ends.
+TEST_F(SoundManagerTest, StreamThatGivesOutEarlyEndsWhereItsDataEnds) {
+    // A square wave fills several pages, so that only the last one lies.
+    const content::Bytes ogg = content::OggFile(content::Tone(Wave::Square, 440, 1.0, kRate, 1));
+    const Pcm decoded = sound_test::DecodeOgg(ogg);
+    storage_.Write("short.dat", sound_test::WithLastGranule(ogg, 20 * kRate));
+    SteppedClockScope clock;
+    ASSERT_EQ(manager_.LoadSoundData("short.dat", 1, QelSoundBuffer::kLoadStreamed, -1, nullptr), 1);
+    ASSERT_EQ(manager_.buffers[1].FrameCount(), 20 * kRate);
+    ASSERT_EQ(manager_.Play(0, 1, false, -1, 0), 1);
+    Playback playback(manager_, 0);
+    playback.Run(30);
+    EXPECT_FALSE(manager_.sources[0].IsPlay()) << "stopped within three seconds, not after the twenty claimed";
+    const std::vector<int16_t> heard = AsMix(decoded);
+    EXPECT_TRUE(std::equal(heard.begin(), heard.end(), playback.mix.begin()));
+}
+
 // Every streamed chunk goes into a ring area sized by the first buffer's frames.
 TEST_F(SoundManagerTest, RefusesAnIntroWhoseFramesDifferFromTheMainPart) {
     storage_.Write("intro.dat", content::WavFile(content::Tone(Wave::Square, 300, 4.0, kRate, 1)));
