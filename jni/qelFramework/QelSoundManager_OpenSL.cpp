@@ -497,6 +497,74 @@ struct ListShape {
     }
 };
 
+// Queues a whole buffer from its first frame, whatever its loop start; the position moves past it unless the queue
+// refused it.
+void QueueWhole(QelSoundSource& source, const QelSoundBuffer& buffer, int64_t position) {
+    const bool hasData = buffer.pcmData != nullptr && buffer.dataSize > 0;
+    if (!hasData ||
+        !CheckALError(
+            "UpdateSource",
+            (*source.queueItf)->Enqueue(source.queueItf, buffer.pcmData, static_cast<SLuint32>(buffer.dataSize)))) {
+        source.queuedPosition = static_cast<int32_t>(position + buffer.FrameCount());
+    }
+}
+
+// Reads up to one chunk of frames from `position` on into `area`, going on into the next streamed buffer of the list
+// and, when looping, from the end back to the loop start. Gives the frames read; `position` ends behind them, or at
+// the end of a buffer whose data gave out early (a short or damaged file), so that the sound ends there.
+int ReadChunk(const ListShape& shape, int index, bool loop, char* area, int chunkFrames, int frameSize,
+              int64_t& position) {
+    int current = index;
+    int filled = 0;
+    while (filled < chunkFrames && (loop || position < shape.totalFrames)) {
+        QelSoundBuffer& streamed = *shape.list[current];
+        const int64_t base = shape.FramesBefore(current);
+        streamed.reader.Seek(static_cast<int>(position - base));
+        const int got = streamed.reader.Read(area, filled * frameSize, chunkFrames - filled);
+        if (got <= 0) {
+            position = base + streamed.FrameCount();
+            break;
+        }
+        filled += got;
+        position += got;
+        int next = shape.IndexOf(position);
+        if (next == current) continue;
+        if (next == shape.count) {
+            if (!loop || shape.loopLength <= 0) break;
+            position = shape.Wrap(position);
+            next = shape.IndexOf(position);
+        }
+        if (shape.list[next]->kind != QelSoundBuffer::kStreamed) break;
+        current = next;
+    }
+    return filled;
+}
+
+// Fills the next ring area from the streamed buffer at `index` and queues it. Reading and decoding happen without
+// the source's lock: only the sound thread changes the list, the ring and the queued position, so the game thread's
+// volume and state calls go on meanwhile.
+void QueueStreamedChunk(QelSoundSource& source, std::unique_lock<std::recursive_mutex>& guard, const ListShape& shape,
+                        int index, int64_t position) {
+    const QelSoundBuffer& first = *shape.list[0];
+    const int chunkFrames = first.chunkFrames;
+    const int frameSize = first.frameSize;
+    char* area = source.ring + int64_t{source.ringSlot} * chunkFrames * frameSize;
+    const bool loop = source.loop;
+    const int64_t start = position;
+    guard.unlock();
+    const int filled = ReadChunk(shape, index, loop, area, chunkFrames, frameSize, position);
+    guard.lock();
+    if (filled > 0 &&
+        CheckALError("UpdateSource",
+                     (*source.queueItf)->Enqueue(source.queueItf, area, static_cast<SLuint32>(filled * frameSize)))) {
+        // Not queued: read the same frames again on the next pass.
+        position = start;
+    } else if (filled > 0) {
+        source.ringSlot = (source.ringSlot + 1) % kRingChunks;
+    }
+    source.queuedPosition = static_cast<int32_t>(position);
+}
+
 }  // namespace
 
 void QelSoundManager::UpdateSource(int channel, bool restart) {
@@ -526,60 +594,10 @@ void QelSoundManager::UpdateSource(int channel, bool restart) {
 
     const int index = shape.IndexOf(position);
     if (index < shape.count) {
-        QelSoundBuffer& buffer = *shape.list[index];
-        if (buffer.kind == QelSoundBuffer::kWhole) {
-            // A whole buffer is queued from its first frame, whatever its loop start.
-            const bool hasData = buffer.pcmData != nullptr && buffer.dataSize > 0;
-            if (!hasData || !CheckALError("UpdateSource", (*source.queueItf)
-                                                              ->Enqueue(source.queueItf, buffer.pcmData,
-                                                                        static_cast<SLuint32>(buffer.dataSize)))) {
-                source.queuedPosition = static_cast<int32_t>(position + buffer.FrameCount());
-            }
+        if (shape.list[index]->kind == QelSoundBuffer::kWhole) {
+            QueueWhole(source, *shape.list[index], position);
         } else {
-            const QelSoundBuffer& first = *shape.list[0];
-            const int chunkFrames = first.chunkFrames;
-            const int frameSize = first.frameSize;
-            char* area = source.ring + int64_t{source.ringSlot} * chunkFrames * frameSize;
-            const bool loop = source.loop;
-            const int64_t start = position;
-            int current = index;
-            int filled = 0;
-            // Reading and decoding happen without the lock; only this thread changes the list, the ring and the
-            // queued position, so the game thread's volume and state calls go on meanwhile.
-            guard.unlock();
-            while (filled < chunkFrames && (loop || position < shape.totalFrames)) {
-                QelSoundBuffer& streamed = *shape.list[current];
-                const int64_t base = shape.FramesBefore(current);
-                streamed.reader.Seek(static_cast<int>(position - base));
-                const int got = streamed.reader.Read(area, filled * frameSize, chunkFrames - filled);
-                if (got <= 0) {
-                    // The data ended early (a short or damaged file): carry on as if the buffer had ended here.
-                    position = base + streamed.FrameCount();
-                    break;
-                }
-                filled += got;
-                position += got;
-                int next = shape.IndexOf(position);
-                if (next == current) continue;
-                if (next == shape.count) {
-                    if (!loop || shape.loopLength <= 0) break;
-                    position = shape.Wrap(position);
-                    next = shape.IndexOf(position);
-                }
-                if (shape.list[next]->kind != QelSoundBuffer::kStreamed) break;
-                current = next;
-            }
-            guard.lock();
-            if (filled > 0 &&
-                CheckALError(
-                    "UpdateSource",
-                    (*source.queueItf)->Enqueue(source.queueItf, area, static_cast<SLuint32>(filled * frameSize)))) {
-                // Not queued: read the same frames again on the next pass.
-                position = start;
-            } else if (filled > 0) {
-                source.ringSlot = (source.ringSlot + 1) % kRingChunks;
-            }
-            source.queuedPosition = static_cast<int32_t>(position);
+            QueueStreamedChunk(source, guard, shape, index, position);
         }
         source.lastRefillMs = GetCurrentTimeMillis();
     }
