@@ -147,6 +147,40 @@ bool PlayerIsPlaying(const QelSoundSource& source) {
     return state == SL_PLAYSTATE_PLAYING;
 }
 
+// Realizes a new player and fetches its play, volume and queue interfaces, registering the (empty) queue callback;
+// false, with the failed step logged, when one of them fails.
+bool RealizePlayer(QelSoundSource& source) {
+    if (CheckALError("SetBufferList", (*source.player)->Realize(source.player, SL_BOOLEAN_FALSE))) {
+        SoundLogOpenSL(__LINE__, "SetBufferList", "failed: Realize(): Player=%p",
+                       static_cast<const void*>(source.player));
+        return false;
+    }
+    if (CheckALError("SetBufferList", (*source.player)->GetInterface(source.player, SL_IID_PLAY, &source.playItf))) {
+        SoundLogOpenSL(__LINE__, "SetBufferList", "failed: SL_IID_PLAY: Player=%p",
+                       static_cast<const void*>(source.player));
+        return false;
+    }
+    if (CheckALError("SetBufferList",
+                     (*source.player)->GetInterface(source.player, SL_IID_VOLUME, &source.volumeItf))) {
+        SoundLogOpenSL(__LINE__, "SetBufferList", "failed: SL_IID_VOLUME: Player=%p",
+                       static_cast<const void*>(source.player));
+        return false;
+    }
+    if (CheckALError("SetBufferList",
+                     (*source.player)->GetInterface(source.player, SL_IID_BUFFERQUEUE, &source.queueItf))) {
+        SoundLogOpenSL(__LINE__, "SetBufferList", "failed: SL_IID_BUFFERQUEUE: Player=%p",
+                       static_cast<const void*>(source.player));
+        return false;
+    }
+    if (CheckALError("SetBufferList",
+                     (*source.queueItf)->RegisterCallback(source.queueItf, BufferQueueCallback, &source))) {
+        SoundLogOpenSL(__LINE__, "SetBufferList", "failed: RegisterCallback: Player=%p, BufferQueue=%p",
+                       static_cast<const void*>(source.player), static_cast<const void*>(source.queueItf));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void QelSoundSource::SetBufferList(QelSoundBuffer* const* list, int count, bool, int playSampleOffset) {
@@ -200,30 +234,7 @@ void QelSoundSource::SetBufferList(QelSoundBuffer* const* list, int count, bool,
         SoundLogOpenSL(__LINE__, "SetBufferList", "failed: CreateAudioPlayer()");
         return;
     }
-    if (CheckALError("SetBufferList", (*player)->Realize(player, SL_BOOLEAN_FALSE))) {
-        SoundLogOpenSL(__LINE__, "SetBufferList", "failed: Realize(): Player=%p", static_cast<const void*>(player));
-        Release();
-        return;
-    }
-    if (CheckALError("SetBufferList", (*player)->GetInterface(player, SL_IID_PLAY, &playItf))) {
-        SoundLogOpenSL(__LINE__, "SetBufferList", "failed: SL_IID_PLAY: Player=%p", static_cast<const void*>(player));
-        Release();
-        return;
-    }
-    if (CheckALError("SetBufferList", (*player)->GetInterface(player, SL_IID_VOLUME, &volumeItf))) {
-        SoundLogOpenSL(__LINE__, "SetBufferList", "failed: SL_IID_VOLUME: Player=%p", static_cast<const void*>(player));
-        Release();
-        return;
-    }
-    if (CheckALError("SetBufferList", (*player)->GetInterface(player, SL_IID_BUFFERQUEUE, &queueItf))) {
-        SoundLogOpenSL(__LINE__, "SetBufferList", "failed: SL_IID_BUFFERQUEUE: Player=%p",
-                       static_cast<const void*>(player));
-        Release();
-        return;
-    }
-    if (CheckALError("SetBufferList", (*queueItf)->RegisterCallback(queueItf, BufferQueueCallback, this))) {
-        SoundLogOpenSL(__LINE__, "SetBufferList", "failed: RegisterCallback: Player=%p, BufferQueue=%p",
-                       static_cast<const void*>(player), static_cast<const void*>(queueItf));
+    if (!RealizePlayer(*this)) {
         Release();
         return;
     }
