@@ -39,6 +39,11 @@
 class App;
 class MenuWidget;
 class QelAnmCtrl;
+class QelAnmManager;
+class QelEfcManager;
+class QelObjManager;
+class QelParticleManager;
+class QelSpriteManager;
 class QelEfcCtrl;
 class QelFont;
 class QelGraphics3D;
@@ -638,11 +643,11 @@ public:
 // The accessors that the framework declares for itself, answered from the one game object.
 QelFileManager* GetFileManager();
 QelTextureManager* GetTextureManager();
-QelObjectAllocater<QelAnmCtrl>* GetAnmManager();
-QelObjectAllocater<QelObjCtrl>* GetObjManager();
-QelObjectAllocater<QelEfcCtrl>* GetEfcManager();
-QelObjectAllocater<QelParticle>* GetParticleManager();
-QelObjectAllocater<QelSprite>* GetSpriteManager();
+QelAnmManager* GetAnmManager();
+QelObjManager* GetObjManager();
+QelEfcManager* GetEfcManager();
+QelParticleManager* GetParticleManager();
+QelSpriteManager* GetSpriteManager();
 QelSoundManager* GetSoundManager();
 QelSoundDataManager* GetSoundDataManager();
 QelTexture* GetTexture(int slot);
