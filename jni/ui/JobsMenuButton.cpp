@@ -1,5 +1,7 @@
 #include "ui/JobsMenuButton.h"
 
+#include <cstdint>
+
 #include "game/GameClass.h"
 #include "game/shell/App.h"
 #include "ui/MenuWidget.h"
@@ -98,7 +100,7 @@ void JobsMenuButton::TouchLeave(fVector2& p) {
 }
 
 void JobsMenuButton::Update() {
-    --waitCount;
+    if (waitCount > INT32_MIN) --waitCount;  // keeps falling below 0, without effect
     // The key fires even while the button waits or is locked.
     if (keyCode != 0 && Game().KeyTrigger(keyCode)) Fire();
 }
