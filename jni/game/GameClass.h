@@ -97,9 +97,6 @@ public:
     void SetDbgTextureFilter(QelTexture* texture);
     int IsBackKeyEnable() const;
 
-    // ---- ui/: the widget focus ring's step, once per update before the tick -----------------------------------------
-    void StepFocusRing();
-
     // ---- scenes/Wipe.cpp --------------------------------------------------------------------------------------------
     void SetWipe(int mode, int outKind, int inKind);
     void WipeExec();  // one tick of an active wipe

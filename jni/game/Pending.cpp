@@ -16,27 +16,8 @@
 #define PENDING [[gnu::weak]]
 
 // data/MessageTags.cpp
-PENDING char* GameClass::_sprintf(const char* format, ...) {
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(formatBuffer, sizeof formatBuffer, format, arguments);
-    va_end(arguments);
-    return formatBuffer;
-}
 
 // services/Utilities.cpp
-PENDING int GameClass::Rand(int n) const {
-    return n > 0 ? static_cast<int>(lrand48() % n) : 0;
-}
-PENDING void intarray::new_int(int n) {
-    data = n > 0 ? static_cast<int32_t*>(std::calloc(static_cast<size_t>(n), sizeof(int32_t))) : nullptr;
-    length = data != nullptr ? n : 0;
-}
-PENDING void intarray::free() {
-    std::free(data);
-    data = nullptr;
-    length = 0;
-}
 
 // services/Icons.cpp
 PENDING int GameClass::GetItemIconIndex(const ITEM_DATA& /*item*/) const {
@@ -54,14 +35,8 @@ PENDING void SoundCtrlClass::SetSEVolume(int value) {
 }
 
 // data/DataReader.cpp
-PENDING bytearray GameClass::CreateDataBuffer(const char* name) {
-    return fileManager.LoadFile(name);
-}
 
 // shell/GameStartup.cpp
-PENDING bool GameClass::isLanguageTypeAsia() const {
-    return language == 0 || language == 3 || language == 4 || language == 8 || language == 11;
-}
 
 // the field
 PENDING bool FieldClass2::IsSaveEnabled() const {
@@ -87,8 +62,6 @@ PENDING void GameClass::DrawConfigButton(QelGraphics3D* /*g*/, int /*x*/, int /*
                                          int /*alpha*/, bool /*pressed*/, int /*color*/) {}
 
 // data/MessageTags.cpp
-PENDING void GameClass::DrawStringMultiLine(QelGraphics3D* /*g*/, const char* /*text*/, int /*x*/, int /*y*/,
-                                            int /*flags*/, int /*width*/) {}
 
 // services/Icons.cpp: no icon has a size or is drawn.
 PENDING void GameClass::GetIconSize(int /*icon*/, int& w, int& h) {
@@ -148,26 +121,7 @@ PENDING SoundPlayer SoundPlayer::instance_;
 PENDING void SoundPlayer::initialize() {}
 PENDING void SoundPlayer::terminate() {}
 
-// data/DataReader.cpp
-PENDING bytearray GameClass::CreateDataBuffer(const char* name) {
-    return name != nullptr ? fileManager.LoadFile(name) : bytearray{};
-}
-
 // save/SystemSave.cpp: the record is read whole from the save file and written back when it changed.
-PENDING bool GameClass::InitSystemSaveBuffer() {
-    if (loadSaveFile(kSaveFileName, systemSave.bytes, 0, kSystemRecordSize) != kSystemRecordSize) return false;
-    systemSaveShadow = systemSave;
-    return true;
-}
-PENDING int GameClass::FlushSystemSave() {
-    if (std::memcmp(systemSave.bytes, systemSaveShadow.bytes, kSystemRecordSize) == 0) return 1;
-    if (saveData(kSaveFileName, 0, systemSave.bytes, kSystemRecordSize) == 0) return 0;
-    systemSaveShadow = systemSave;
-    return 1;
-}
-PENDING int GameClass::LoadSaveInfo(bool /*start*/) {
-    return 1;
-}
 
 // scenes/Boot.cpp, scenes/Title.cpp, scenes/Error.cpp, scenes/Dialog.cpp
 PENDING void GameClass::BootSceneInit() {}
@@ -183,4 +137,3 @@ PENDING void GameClass::DialogExec() {}
 PENDING void GameClass::DialogDraw() {}
 
 // ui/: the widget focus ring
-PENDING void GameClass::StepFocusRing() {}

@@ -9,37 +9,14 @@
 
 #define PENDING [[gnu::weak]]
 
-PENDING App* g_myApplet = nullptr;  // shell/App.cpp
-
-// shell/GameStartup.cpp
-PENDING QelTexture* GetTexture(int /*slot*/) {
-    return nullptr;
-}
-
 // shell/Handset.cpp
-PENDING bool GameClass::loadData(const char* /*name*/, int /*offset*/, void* /*buffer*/, int /*size*/) {
-    return false;
-}
 
 // services/Drawing2D.cpp
 PENDING void GameClass::DrawString(QelGraphics3D* /*g*/, const char* /*text*/, int /*x*/, int /*y*/, int /*flags*/) {}
 
 // state/Party.cpp
-PENDING MEMBER_STATUS* GameClass::GetMember(int id) {
-    return id >= 0 && id < kMemberCount ? &state.members[id] : nullptr;
-}
-PENDING MEMBER_STATUS* GameClass::GetPartyMemberData(int position) {
-    return position >= 0 && position < kPartySize ? GetMember(state.party[position]) : nullptr;
-}
-PENDING const char* GameClass::GetMemberName(const MEMBER_STATUS& member) {
-    return member.name;
-}
 
 // state/NewGame.cpp
-PENDING void GameClass::InitGameData() {}
-PENDING int GameClass::ReadStartData() {
-    return 0;
-}
 
 // services/Sound.cpp
 PENDING int SoundCtrlClass::ReadResourceSound() {
@@ -68,9 +45,6 @@ PENDING int FieldClass2::FieldSceneBoot() {
 PENDING void FieldClass2::FieldImageDispose() {}
 PENDING void FieldClass2::InitFlagAndVariableOfSelect() {}
 PENDING void FieldClass2::InitFlagAndVariableOfLoad() {}
-PENDING bool FieldClass2::IsFlagEnabled(int /*group*/, int /*n*/) const {
-    return false;
-}
 PENDING int FieldClass2::GetReferenceVariable(int /*kind*/, int /*group*/, int /*n*/) const {
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "qelFramework/host/HostBridge.h"
 #include "qelFramework/host/QelView.h"
 #include "qelFramework/memory/MemoryList.h"
+#include "ui/FocusRing.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ void MainScene::Run(QelGraphics3D& g) {
         app->heldKeys |= MapKeyPadBits(pad->held.ToWord());
         app->newKeys |= MapKeyPadBits(pad->pressed.ToWord());
     }
-    game.StepFocusRing();
+    FocusRingStep(game);
     app->run(g);
     if (touch != nullptr) {
         touch->readOffset = fVector2{0.0f, 0.0f};
