@@ -22,6 +22,9 @@ TEST_F(SystemSave, AFirstStartWritesANewRecordAndZeroSlots) {
     for (size_t i = 2872; i < file.size(); ++i) ASSERT_EQ(file[i], 0) << i;
     EXPECT_FALSE(game.IsSaveEnable());
     EXPECT_FALSE(game.IsSusupendSaveEnable());
+    for (const SAVE_SLOT_PREVIEW& preview : game.slotTable.previews) {
+        for (int id : preview.party) ASSERT_EQ(id, kNoMember);
+    }
 }
 
 TEST_F(SystemSave, FlushWritesOnlyAChangedRecordAndRetriesAFailedWrite) {
