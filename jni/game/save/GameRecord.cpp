@@ -78,8 +78,9 @@ void GameClass::ReadMemberData(MEMBER_STATUS& member, const uint8_t* record) {
         // The earlier layout: the length in byte 0 and the name from byte 1.
         CopyText(member.name, kMemberNameBytes, bytes.From(1), bytes.U8(0));
     }
+    // A number that is no job leaves the member in its own job, so that nothing indexes by it later.
     const int job = bytes.S8(mr::kJob);
-    member.job = job;
+    if (IsJobNumber(job)) member.job = job;
     member.row = bytes.U8(mr::kRow);
     member.experience = bytes.S32Le(mr::kExperience);
     member.status = bytes.S32Le(mr::kStatus);

@@ -29,6 +29,42 @@ void ClearEntry(SAVE_SLOT_INFO& entry, SAVE_SLOT_PREVIEW& preview) {
     std::fill(std::begin(preview.party), std::end(preview.party), kNoMember);
 }
 
+// A member record with a name length, job or item that no game writes, though its sum may match: the save list
+// shows its party position empty rather than draw from it.
+bool IsSoundMemberRecord(ByteView record) {
+    namespace mr = member_record;
+    const bool currentLayout = record.U8(mr::kLayoutMark) == 0;
+    const int nameLength = currentLayout ? record.U8(mr::kNameLength) : record.U8(mr::kLayoutMark);
+    if (nameLength > (currentLayout ? kSavedNameBytes : mr::kJob - 1)) return false;
+    if (!IsJobNumber(record.S8(mr::kJob))) return false;
+    for (int part = 0; part < kEquipPartCount; ++part) {
+        if (record.U16Le(mr::kEquipment + 2 * part) >= kItemCount) return false;
+    }
+    return true;
+}
+
+// The save list's party of a record whose sum matched. The preview carries the member's id for its name, and is never
+// reached through it: every operation below works on the preview record itself.
+void FillSlotPreview(GameClass& game, SAVE_SLOT_PREVIEW& preview, ByteView record) {
+    for (int position = 0; position < kPartySize; ++position) {
+        const int32_t id = record.S32Le(gr::kParty + 4 * position);
+        if (id < 0 || id >= kMemberCount) continue;
+        const ByteView saved = record.Slice(gr::kMembers + kMemberRecordSize * id, kMemberRecordSize);
+        if (!IsSoundMemberRecord(saved)) continue;
+        preview.party[position] = id;
+        const MEMBER_STATUS& live = game.state.members[id];
+        MEMBER_STATUS& shown = preview.members[position];
+        shown = MEMBER_STATUS{};
+        shown.id = id;
+        std::memcpy(shown.name, live.name, sizeof shown.name);
+        shown.characterValue = live.characterValue;
+        shown.ownModel = live.ownModel;
+        shown.modelOverride = live.modelOverride;
+        std::copy(std::begin(live.baseValues), std::end(live.baseValues), shown.baseValues);
+        game.ReadMemberData(shown, saved.data());
+    }
+}
+
 }  // namespace
 
 int GameClass::LoadSaveSlotInfo(int slot, bool withField) {
@@ -73,25 +109,7 @@ int GameClass::LoadSaveSlotInfo(int slot, const uint8_t* buffer, int length, boo
     entry.fieldFlagWord = r.U16Le(gr::kFieldFlagWord);
     if (entry.damaged) return 1;
 
-    if (master.loaded) {
-        for (int position = 0; position < kPartySize; ++position) {
-            const int32_t id = r.S32Le(gr::kParty + 4 * position);
-            if (id < 0 || id >= kMemberCount) continue;
-            preview.party[position] = id;
-            // The preview carries the member's id for its name, and is never reached through it: every operation
-            // below works on the preview record itself.
-            const MEMBER_STATUS& live = state.members[id];
-            MEMBER_STATUS& shown = preview.members[position];
-            shown = MEMBER_STATUS{};
-            shown.id = id;
-            std::memcpy(shown.name, live.name, sizeof shown.name);
-            shown.characterValue = live.characterValue;
-            shown.ownModel = live.ownModel;
-            shown.modelOverride = live.modelOverride;
-            std::copy(std::begin(live.baseValues), std::end(live.baseValues), shown.baseValues);
-            ReadMemberData(shown, buffer + gr::kMembers + kMemberRecordSize * id);
-        }
-    }
+    if (master.loaded) FillSlotPreview(*this, preview, r);
     if (withField && !slotTable.flag51Marker && length >= kGameRecordSize) {
         field.LoadData(buffer + gr::kFieldPart, 0);
         if (field.IsFlagEnabled(1, 51)) slotTable.flag51Marker = true;

@@ -21,6 +21,28 @@ SaveDate UtcNow() {
     return {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec};
 }
 
+// After a reset of the system record: a used record whose sum matches is listed, an area of zeros is left unwritten
+// (so a new file stays byte for byte as it was), anything else is cleared. A slot that cannot be read is left alone:
+// it may be good.
+void KeepOrClearSlot(GameClass& game, int slot) {
+    bytearray bytes{};
+    bytes.new_byte(kSlotAreaSize);
+    if (bytes.data == nullptr || !game.LoadGameSaveFile(bytes.data, SlotOffset(slot), kSlotAreaSize)) {
+        bytes.free();
+        return;
+    }
+    const ByteView record = bytes.View();
+    const bool blank = std::all_of(record.begin(), record.end(), [](uint8_t b) { return b == 0; });
+    const bool good = record.S32Le(game_record::kVersion) != 0 &&
+                      SumSignedBytes(bytes.data, game_record::kChecksum) == record.S32Le(game_record::kChecksum);
+    if (good || blank) {
+        game.LoadSaveSlotInfo(slot, bytes.data, kSlotAreaSize, false);
+    } else {
+        game.DeleteSaveData(slot);
+    }
+    bytes.free();
+}
+
 }  // namespace
 
 int32_t SystemSaveRecord::KillCount(int monster) const {
@@ -106,28 +128,7 @@ int GameClass::LoadSaveInfo(bool start) {
     }
     if (recordState == static_cast<int32_t>(SystemRecordState::New) ||
         recordState > static_cast<int32_t>(SystemRecordState::Current)) {
-        for (int slot = 0; slot < kSlotTableSize; ++slot) {
-            bytearray bytes{};
-            bytes.new_byte(kSlotAreaSize);
-            // A slot that cannot be read is left alone: it may be good.
-            if (bytes.data == nullptr || !LoadGameSaveFile(bytes.data, SlotOffset(slot), kSlotAreaSize)) {
-                bytes.free();
-                continue;
-            }
-            const ByteView record = bytes.View();
-            const bool blank = std::all_of(record.begin(), record.end(), [](uint8_t b) { return b == 0; });
-            const bool good =
-                record.S32Le(game_record::kVersion) != 0 &&
-                SumSignedBytes(bytes.data, game_record::kChecksum) == record.S32Le(game_record::kChecksum);
-            if (good) {
-                LoadSaveSlotInfo(slot, bytes.data, kSlotAreaSize, false);
-            } else if (blank) {
-                slotTable.slots[slot] = {};
-            } else {
-                DeleteSaveData(slot);
-            }
-            bytes.free();
-        }
+        for (int slot = 0; slot < kSlotTableSize; ++slot) KeepOrClearSlot(*this, slot);
     }
     systemSave.SetWord(system_record::kState, static_cast<uint32_t>(SystemRecordState::Current));
     return 1;

@@ -158,7 +158,7 @@ int GameClass::ReadStartData() {
         const char* name = i < names.Count() && names.Entries() != nullptr ? names.Entries()[i] : nullptr;
         std::snprintf(member.name, sizeof member.name, "%s", name != nullptr ? name : "");
         member.characterValue = start.characterValue;
-        member.job = start.job;
+        if (IsJobNumber(start.job)) member.job = start.job;
         member.level = std::min(kLevelRows - 1, std::max(1, start.startLevel) - 1);
         member.experience = rules::LevelValue(*this, member.level, LevelParam::Experience);
         std::copy(std::begin(start.baseValues), std::end(start.baseValues), member.baseValues);

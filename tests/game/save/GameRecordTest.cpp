@@ -207,4 +207,33 @@ TEST_F(GameRecord, PartyIdsOutsideTheMembersLoadAsEmpty) {
     EXPECT_EQ(game.GetPartyMemberID(3), kNoMember);
 }
 
+TEST_F(GameRecord, TheSlotListReadsItsEntryFromALiteralRecord) {
+    Bytes record = LiteralRecord();
+    ASSERT_EQ(game.LoadSaveSlotInfo(4, record.data(), kGameRecordSize, false), 1);
+    const SAVE_SLOT_INFO& entry = game.slotTable.slots[4];
+    EXPECT_TRUE(entry.exists);
+    EXPECT_FALSE(entry.damaged);
+    EXPECT_EQ(entry.playSeconds, 3723);
+    EXPECT_EQ(entry.money, 12345);
+    EXPECT_EQ(entry.mapNumber, 0x0102);
+    EXPECT_STREQ(entry.mapName, "Harbor");
+    EXPECT_EQ(entry.scenarioShown, 2);
+    EXPECT_EQ(entry.highestScenario, 2);
+    EXPECT_EQ(entry.stateWord, 0x1234);
+    EXPECT_EQ(entry.savedScenarioMask, 3);
+    EXPECT_EQ(entry.fieldFlagWord, 4);
+    const SAVE_SLOT_PREVIEW& preview = game.slotTable.previews[4];
+    const int party[kPartySize] = {1, 0, kNoMember, kNoMember};
+    EXPECT_EQ(std::memcmp(preview.party, party, sizeof party), 0);
+    EXPECT_STREQ(preview.members[1].name, "Aldo");
+    EXPECT_EQ(preview.members[1].hp, 150);
+    EXPECT_EQ(preview.members[1].jobLevels[1], 2);
+
+    std::memset(record.data() + 2610, 0, 130);
+    PutText(record, 2610, "Old pier");
+    Seal(record);
+    ASSERT_EQ(game.LoadSaveSlotInfo(4, record.data(), kGameRecordSize, false), 1);
+    EXPECT_STREQ(entry.mapName, "Old pier");
+}
+
 }  // namespace

@@ -212,4 +212,40 @@ TEST_F(Slots, ADamagedSlotStaysListedWithoutAParty) {
     EXPECT_FALSE(next.slotTable.slots[3].exists);
 }
 
+// A sum that matches cannot vouch for values no game writes; such a member is shown as an empty position and is never
+// left in a job that does not exist.
+TEST_F(Slots, AMemberRecordNoGameWritesIsPreviewedEmpty) {
+    const size_t area = 4 * 8192;
+    const size_t second = area + 1048 + 260 * 2;  // member 2, at party position 1
+    const struct {
+        const char* what;
+        size_t at;
+        uint8_t value;
+    } cases[] = {
+        {"name length 47", second + 1, 47},
+        {"job 27", second + 48, 27},
+        {"job 255", second + 48, 255},
+        {"item 300 in the left hand", second + 146 + 2, 300 & 0xFF},
+        {"earlier layout, name length 48", second, 48},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(game.SaveGameData(3), 1);
+        Bytes file = FileBytes();
+        file[c.at] = c.value;
+        if (c.at == second + 146 + 2) file[c.at + 1] = 300 >> 8;
+        const int32_t sum = SignedSum(file.data() + area, 5036);
+        for (int i = 0; i < 4; ++i) file[area + 5036 + i] = static_cast<uint8_t>(static_cast<uint32_t>(sum) >> (8 * i));
+        WriteFileBytes(file);
+        ASSERT_EQ(game.LoadSaveSlotInfo(3, false), 1);
+        const SAVE_SLOT_PREVIEW& preview = game.slotTable.previews[3];
+        EXPECT_FALSE(game.slotTable.slots[3].damaged);
+        EXPECT_EQ(preview.party[0], 0);
+        EXPECT_EQ(preview.party[1], kNoMember);
+        ASSERT_EQ(game.LoadGameData(3), 1);
+        EXPECT_GE(Member(2).job, 0);
+        EXPECT_LT(Member(2).job, kJobCount);
+    }
+}
+
 }  // namespace
