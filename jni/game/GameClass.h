@@ -27,6 +27,11 @@
 #include "game/state/GameState.h"
 #include "game/state/MemberStatus.h"
 #include "qelFramework/QelSoundManage.h"
+#include "qelFramework/animation/AnmCtrl.h"
+#include "qelFramework/animation/EfcCtrl.h"
+#include "qelFramework/animation/ObjCtrl.h"
+#include "qelFramework/animation/Particle.h"
+#include "qelFramework/animation/Sprite.h"
 #include "qelFramework/graphics/Primitive.h"
 #include "qelFramework/graphics/Texture.h"
 #include "qelFramework/graphics/TextureManager.h"
@@ -575,11 +580,11 @@ public:
     QelElementPrimitive elementPrimitive;
     QelFileManager fileManager;
     QelTextureManager textureManager;
-    QelObjectAllocater<QelAnmCtrl> anmPool;        // 1024
-    QelObjectAllocater<QelEfcCtrl> efcPool;        // 256
-    QelObjectAllocater<QelObjCtrl> objPool;        // 32
-    QelObjectAllocater<QelParticle> particlePool;  // 512
-    QelObjectAllocater<QelSprite> spritePool;      // 128
+    QelAnmManager anmPool;            // 1024
+    QelEfcManager efcPool;            // 256
+    QelObjManager objPool;            // 32
+    QelParticleManager particlePool;  // 512
+    QelSpriteManager spritePool;      // 128
     QelSoundManager soundManager;
     QelSoundDataManager soundDataManager;
     bool soundStarted;
@@ -639,11 +644,11 @@ public:
 // The accessors that the framework declares for itself, answered from the one game object.
 QelFileManager* GetFileManager();
 QelTextureManager* GetTextureManager();
-QelObjectAllocater<QelAnmCtrl>* GetAnmManager();
-QelObjectAllocater<QelObjCtrl>* GetObjManager();
-QelObjectAllocater<QelEfcCtrl>* GetEfcManager();
-QelObjectAllocater<QelParticle>* GetParticleManager();
-QelObjectAllocater<QelSprite>* GetSpriteManager();
+QelAnmManager* GetAnmManager();
+QelObjManager* GetObjManager();
+QelEfcManager* GetEfcManager();
+QelParticleManager* GetParticleManager();
+QelSpriteManager* GetSpriteManager();
 QelSoundManager* GetSoundManager();
 QelSoundDataManager* GetSoundDataManager();
 QelTexture* GetTexture(int slot);
