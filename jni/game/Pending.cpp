@@ -7,6 +7,7 @@
 
 #include "game/GameClass.h"
 #include "game/shell/App.h"
+#include "qelFramework/graphics/Graphics3D.h"
 
 #define PENDING [[gnu::weak]]
 
@@ -52,3 +53,16 @@ PENDING bool FieldClass2::IsTeleportEnabled() const {
     return false;
 }
 PENDING void FieldClass2::CallItemEvent(int /*n*/) {}
+
+// The palette control calls these.
+// shell/GameStartup.cpp
+PENDING QelTextureManager* GetTextureManager() {
+    return g_myApplet != nullptr && g_myApplet->game != nullptr ? &g_myApplet->game->textureManager : nullptr;
+}
+PENDING QelTexture* GetTexture(int slot) {
+    QelTextureManager* registry = GetTextureManager();
+    return registry != nullptr ? registry->Get(slot) : nullptr;
+}
+PENDING QelFileManager* GetFileManager() {
+    return g_myApplet != nullptr && g_myApplet->game != nullptr ? &g_myApplet->game->fileManager : nullptr;
+}
