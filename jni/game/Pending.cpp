@@ -54,7 +54,41 @@ PENDING bool FieldClass2::IsTeleportEnabled() const {
 }
 PENDING void FieldClass2::CallItemEvent(int /*n*/) {}
 
-// The palette control calls these.
+// The 2D drawing services call these.
+// shell/Handset.cpp
+PENDING void GameClass::setColor(int color) {
+    currentColor = color;
+    if (renderer != nullptr) renderer->materialColor = static_cast<ColorWord>(color);
+}
+PENDING void GameClass::fillRect(int x, int y, int w, int h) {
+    if (renderer == nullptr) return;
+    renderer->materialColor = static_cast<ColorWord>(currentColor);
+    renderer->FillRect(x, y, w, h);
+}
+PENDING void GameClass::drawRect(int x, int y, int w, int h) {
+    if (renderer == nullptr) return;
+    renderer->materialColor = static_cast<ColorWord>(currentColor);
+    renderer->DrawRect(x, y, w, h);
+}
+PENDING void GameClass::drawLine(int x1, int y1, int x2, int y2) {
+    if (renderer == nullptr) return;
+    renderer->materialColor = static_cast<ColorWord>(currentColor);
+    renderer->DrawLine(x1, y1, x2, y2);
+}
+PENDING void GameClass::drawString(const char* text, int x, int y) {
+    if (renderer == nullptr) return;
+    renderer->materialColor = static_cast<ColorWord>(currentColor);
+    renderer->DrawString(text, x, y, 9);
+}
+PENDING int GameClass::stringWidth(const char* text) {
+    return renderer != nullptr ? renderer->GetStringWidth(text) : 0;
+}
+// data/MessageTags.cpp
+PENDING void GameClass::DrawStringMultiLine(const char* /*text*/, int /*x*/, int /*y*/, int /*flags*/, int /*width*/) {}
+// data/Messages.cpp
+PENDING const char* GameClass::GetSystemMessage(int /*n*/) {
+    return nullptr;
+}
 // shell/GameStartup.cpp
 PENDING QelTextureManager* GetTextureManager() {
     return g_myApplet != nullptr && g_myApplet->game != nullptr ? &g_myApplet->game->textureManager : nullptr;
