@@ -26,7 +26,18 @@ inline constexpr int kFirstDigit = 0;  // cells 0 .. 9
 inline constexpr int kTopBar = 33, kBottomBar = 34, kLeftBar = 35, kRightBar = 36;
 inline constexpr int kBatteryHorizontal = 2, kChime = 3, kClockHorizontal = 4, kClockVertical = 5, kBatteryVertical = 7;
 enum class ClockFrame : int { HourTens, Hours, Separator, MinuteTens, Minutes, Picture };
+inline constexpr int kNoBattery = -1;
 }  // namespace clock_cells
+
+// The battery frame for the host's state and level: state 2 gives 0 .. 2 by level, 3 and 4 their own frames, any
+// other state none (clock_cells::kNoBattery).
+int CalcBatteryIcon(int state, int level);
+
+// Play time as shown: hours and minutes, held to 99:59 (a longer time is kept but not shown).
+struct PlayTimeShown {
+    int hours, minutes;
+};
+PlayTimeShown CalcPlayTimeShown(int seconds);
 
 // The 27 standard colours, 0xRRGGBBAA.
 inline constexpr uint32_t kColorTable[27] = {
