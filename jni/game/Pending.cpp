@@ -13,6 +13,8 @@
 #include "game/shell/App.h"
 #include "ui/JobsMenuConfigListControl.h"
 
+#include "qelFramework/graphics/Graphics3D.h"
+
 #define PENDING [[gnu::weak]]
 
 // data/MessageTags.cpp
@@ -20,9 +22,6 @@
 // services/Utilities.cpp
 
 // services/Icons.cpp
-PENDING int GameClass::GetItemIconIndex(const ITEM_DATA& /*item*/) const {
-    return -1;
-}
 
 // services/Sound.cpp
 PENDING void SoundCtrlClass::ReserveSE(int /*id*/) {}
@@ -48,32 +47,10 @@ PENDING bool FieldClass2::IsTeleportEnabled() const {
 PENDING void FieldClass2::CallItemEvent(int /*n*/) {}
 
 // services/Drawing2D.cpp, for the widget toolkit: nothing is drawn.
-PENDING void GameClass::SetColor(QelGraphics3D* /*g*/, int /*color*/) {}
-PENDING void GameClass::DrawString(QelGraphics3D* /*g*/, const char* /*text*/, int /*x*/, int /*y*/, int /*flags*/) {}
-PENDING void GameClass::DrawWindow(QelGraphics3D* /*g*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/, int /*alpha*/,
-                                   bool /*bright*/) {}
-PENDING void GameClass::DrawWindowFrame(QelGraphics3D* /*g*/, int /*style*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/,
-                                        int /*alpha*/, int /*color*/) {}
-PENDING void GameClass::DrawBorderWindow(QelGraphics3D* /*g*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/,
-                                         int /*alpha*/, int /*fill*/, int /*frame*/, bool /*pulse*/) {}
-PENDING void GameClass::DrawButton(QelGraphics3D* /*g*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/, int /*alpha*/,
-                                   bool /*pressed*/, int /*color*/) {}
-PENDING void GameClass::DrawConfigButton(QelGraphics3D* /*g*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/,
-                                         int /*alpha*/, bool /*pressed*/, int /*color*/) {}
 
 // data/MessageTags.cpp
 
 // services/Icons.cpp: no icon has a size or is drawn.
-PENDING void GameClass::GetIconSize(int /*icon*/, int& w, int& h) {
-    w = h = 0;
-}
-PENDING void GameClass::DrawIcon(QelGraphics3D* /*g*/, int /*icon*/, float /*x*/, float /*y*/, int /*flags*/,
-                                 int /*flip*/, int /*alpha*/, int /*color*/) {}
-PENDING void GameClass::DrawBtlAbilityIcon(QelGraphics3D* /*g*/, int /*icon*/, int /*x*/, int /*y*/, int /*flags*/,
-                                           int /*unused*/, int /*alpha*/) {}
-PENDING void GameClass::DrawTitleIcon(QelGraphics3D* /*g*/, int /*anim*/, int /*x*/, int /*y*/, int /*unused*/,
-                                      int /*flip*/, int /*alpha*/, int /*unused2*/) {}
-PENDING void GameClass::DrawCursor(int /*x*/, int /*y*/, int /*flip*/, int /*alpha*/, bool /*bob*/) {}
 
 // ui/JobsMenuConfigListControl.cpp
 PENDING void JobsMenuConfigListControl::SetViewEnableItemID(int /*n*/) {}
@@ -91,18 +68,10 @@ PENDING void SoundCtrlClass::Resume() {}
 PENDING void SoundCtrlClass::SyncUpdate() {}
 
 // services/Palette.cpp
-PENDING void PaletteCtrlClass::PaletteSync() {}
-PENDING void PaletteCtrlClass::DisposeImage(int /*slot*/) {}
 
 // services/Sprite.cpp
-PENDING void SpriteClass::Draw(QelGraphics3D* /*g*/, QelTexture* /*unused*/) {}
-PENDING void SpriteClass::Reset() {
-    last = -1;
-}
 
 // services/Drawing2D.cpp, services/Clock.cpp
-PENDING void GameClass::DrawWipe(QelGraphics3D* /*g*/, int /*type*/, int /*step*/, int /*total*/, bool /*closing*/) {}
-PENDING void GameClass::DrawClock(QelGraphics3D* /*g*/) {}
 
 // services/Achievements.cpp
 PENDING void GameClass::SetGameCenterCB() {}
@@ -137,3 +106,9 @@ PENDING void GameClass::DialogExec() {}
 PENDING void GameClass::DialogDraw() {}
 
 // ui/: the widget focus ring
+
+// The 2D drawing services call these.
+// shell/Handset.cpp
+// data/MessageTags.cpp
+// data/Messages.cpp
+// shell/GameStartup.cpp

@@ -12,7 +12,6 @@
 // shell/Handset.cpp
 
 // services/Drawing2D.cpp
-PENDING void GameClass::DrawString(QelGraphics3D* /*g*/, const char* /*text*/, int /*x*/, int /*y*/, int /*flags*/) {}
 
 // state/Party.cpp
 
@@ -24,9 +23,6 @@ PENDING int SoundCtrlClass::ReadResourceSound() {
 }
 
 // services/Palette.cpp
-PENDING void PaletteCtrlClass::ReadResourceImageForICP(const char* /*name*/, int /*slot*/, bool /*keep*/) {}
-PENDING void PaletteCtrlClass::DisposeImage(int /*slot*/) {}
-PENDING void PaletteCtrlClass::ResetPaletteEvent(int /*slot*/) {}
 
 // services/Bestiary.cpp, services/SoundTest.cpp
 PENDING MonsterBook MonsterBook::instance_;
