@@ -27,6 +27,11 @@
 #include "game/state/GameState.h"
 #include "game/state/MemberStatus.h"
 #include "qelFramework/QelSoundManage.h"
+#include "qelFramework/animation/AnmCtrl.h"
+#include "qelFramework/animation/EfcCtrl.h"
+#include "qelFramework/animation/ObjCtrl.h"
+#include "qelFramework/animation/Particle.h"
+#include "qelFramework/animation/Sprite.h"
 #include "qelFramework/graphics/Primitive.h"
 #include "qelFramework/graphics/Texture.h"
 #include "qelFramework/graphics/TextureManager.h"
@@ -37,8 +42,13 @@
 #include "qelFramework/sound/SoundBuffer.h"
 
 class App;
-class MenuItem;
+class MenuWidget;
 class QelAnmCtrl;
+class QelAnmManager;
+class QelEfcManager;
+class QelObjManager;
+class QelParticleManager;
+class QelSpriteManager;
 class QelEfcCtrl;
 class QelFont;
 class QelGraphics3D;
@@ -89,7 +99,7 @@ public:
 
     // ---- scenes/Wipe.cpp --------------------------------------------------------------------------------------------
     void SetWipe(int mode, int outKind, int inKind);
-    void WipeExec();  // one tick of the wipe; true while it owns the tick
+    void WipeExec();  // one tick of an active wipe
     bool IsWipeActive() const { return wipe.active; }
 
     // ---- shell/Keys.cpp: key words ------------------------------------------------------------------------------
@@ -232,8 +242,8 @@ public:
 
     // ---- data/Messages.cpp: message tables ----------------------------------------------------------------------
     void LoadMessageData();
-    StringArray LoadMessageData(const uint8_t* buffer, int offset);
-    StringArray LoadMessageData2(const uint8_t* buffer, int offset);
+    StringArray LoadMessageData(const bytearray& file, int offset);
+    StringArray LoadMessageData2(const bytearray& file, int offset);
     bool LoadMessageData_UTF8(MyLocalStringArray& table, const bytearray& file, int offset, int language, int columns,
                               int languages);
     bool LoadMessageData_UTF8_Original(MyLocalStringArray& table, const bytearray& file, int offset, int language,
@@ -575,11 +585,11 @@ public:
     QelElementPrimitive elementPrimitive;
     QelFileManager fileManager;
     QelTextureManager textureManager;
-    QelObjectAllocater<QelAnmCtrl> anmPool;        // 1024
-    QelObjectAllocater<QelEfcCtrl> efcPool;        // 256
-    QelObjectAllocater<QelObjCtrl> objPool;        // 32
-    QelObjectAllocater<QelParticle> particlePool;  // 512
-    QelObjectAllocater<QelSprite> spritePool;      // 128
+    QelAnmManager anmPool;            // 1024
+    QelEfcManager efcPool;            // 256
+    QelObjManager objPool;            // 32
+    QelParticleManager particlePool;  // 512
+    QelSpriteManager spritePool;      // 128
     QelSoundManager soundManager;
     QelSoundDataManager soundDataManager;
     bool soundStarted;
@@ -590,9 +600,9 @@ public:
     SystemSaveRecord systemSave;
     SystemSaveRecord systemSaveShadow;
     int32_t textWrapWidth;
-    // The widget focus ring (the toolkit's FocusRing operations step it).
-    MenuItem* focusWidget[8];
-    bool focusUpdated[8];
+    // The widget focus ring (ui/FocusRing.h): which of a group of widgets owns the pad cursor.
+    MenuWidget* focusWidget[8];
+    int32_t focusUpdated[8];  // 1 when the slot's widget ran Update since the last step
     int32_t focusIndex;
     int32_t focusCount;
     int32_t focusStep;
@@ -608,6 +618,7 @@ public:
     QelDate nowDate;
     bool chimePlay;
     int32_t chimeFrame;
+    int32_t chimeTick;  // the tick counter when chimeFrame last stepped: it steps once per tick, not per drawing
     int32_t currentColor;
     GameState state;
     WorkList workList;
@@ -639,11 +650,11 @@ public:
 // The accessors that the framework declares for itself, answered from the one game object.
 QelFileManager* GetFileManager();
 QelTextureManager* GetTextureManager();
-QelObjectAllocater<QelAnmCtrl>* GetAnmManager();
-QelObjectAllocater<QelObjCtrl>* GetObjManager();
-QelObjectAllocater<QelEfcCtrl>* GetEfcManager();
-QelObjectAllocater<QelParticle>* GetParticleManager();
-QelObjectAllocater<QelSprite>* GetSpriteManager();
+QelAnmManager* GetAnmManager();
+QelObjManager* GetObjManager();
+QelEfcManager* GetEfcManager();
+QelParticleManager* GetParticleManager();
+QelSpriteManager* GetSpriteManager();
 QelSoundManager* GetSoundManager();
 QelSoundDataManager* GetSoundDataManager();
 QelTexture* GetTexture(int slot);

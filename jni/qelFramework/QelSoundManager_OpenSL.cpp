@@ -59,7 +59,7 @@ int CheckALErrorCore(const char* file, int line, const char* function, SLresult 
     return 1;
 }
 
-void BufferQueueCallback(SLAndroidSimpleBufferQueueItf, void*) {}
+void BufferQueueCallback(SLBufferQueueItf, void*) {}
 
 // ---- Sources ------------------------------------------------------------------------------------------------------
 
@@ -147,6 +147,40 @@ bool PlayerIsPlaying(const QelSoundSource& source) {
     return state == SL_PLAYSTATE_PLAYING;
 }
 
+// Realizes a new player and fetches its play, volume and queue interfaces, registering the (empty) queue callback;
+// false, with the failed step logged, when one of them fails.
+bool RealizePlayer(QelSoundSource& source) {
+    if (CheckALError("SetBufferList", (*source.player)->Realize(source.player, SL_BOOLEAN_FALSE))) {
+        SoundLogOpenSL(__LINE__, "SetBufferList", "failed: Realize(): Player=%p",
+                       static_cast<const void*>(source.player));
+        return false;
+    }
+    if (CheckALError("SetBufferList", (*source.player)->GetInterface(source.player, SL_IID_PLAY, &source.playItf))) {
+        SoundLogOpenSL(__LINE__, "SetBufferList", "failed: SL_IID_PLAY: Player=%p",
+                       static_cast<const void*>(source.player));
+        return false;
+    }
+    if (CheckALError("SetBufferList",
+                     (*source.player)->GetInterface(source.player, SL_IID_VOLUME, &source.volumeItf))) {
+        SoundLogOpenSL(__LINE__, "SetBufferList", "failed: SL_IID_VOLUME: Player=%p",
+                       static_cast<const void*>(source.player));
+        return false;
+    }
+    if (CheckALError("SetBufferList",
+                     (*source.player)->GetInterface(source.player, SL_IID_BUFFERQUEUE, &source.queueItf))) {
+        SoundLogOpenSL(__LINE__, "SetBufferList", "failed: SL_IID_BUFFERQUEUE: Player=%p",
+                       static_cast<const void*>(source.player));
+        return false;
+    }
+    if (CheckALError("SetBufferList",
+                     (*source.queueItf)->RegisterCallback(source.queueItf, BufferQueueCallback, &source))) {
+        SoundLogOpenSL(__LINE__, "SetBufferList", "failed: RegisterCallback: Player=%p, BufferQueue=%p",
+                       static_cast<const void*>(source.player), static_cast<const void*>(source.queueItf));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void QelSoundSource::SetBufferList(QelSoundBuffer* const* list, int count, bool, int playSampleOffset) {
@@ -171,7 +205,12 @@ void QelSoundSource::SetBufferList(QelSoundBuffer* const* list, int count, bool,
     const int64_t ringBytes = int64_t{kRingChunks} * first.chunkFrames * first.frameSize;
     const uint64_t milliHertz = uint64_t{static_cast<uint32_t>(first.sampleRate)} * 1000;
     if (streams) ring = ringBytes > 0 && ringBytes <= INT32_MAX ? new (std::nothrow) char[ringBytes] : nullptr;
-    if ((streams && ring == nullptr) || first.sampleRate <= 0 || milliHertz > UINT32_MAX || g_SLEngine == nullptr) {
+    // Every chunk is read into a ring area sized by the first buffer's frames: a list whose frames differ in size
+    // cannot be played.
+    const bool sameFrames =
+        std::all_of(list, list + count, [&](const QelSoundBuffer* b) { return b->frameSize == first.frameSize; });
+    if ((streams && ring == nullptr) || !sameFrames || first.sampleRate <= 0 || milliHertz > UINT32_MAX ||
+        g_SLEngine == nullptr) {
         SoundLogOpenSL(__LINE__, "SetBufferList", "failed: CreateAudioPlayer()");
         return;
     }
@@ -195,30 +234,7 @@ void QelSoundSource::SetBufferList(QelSoundBuffer* const* list, int count, bool,
         SoundLogOpenSL(__LINE__, "SetBufferList", "failed: CreateAudioPlayer()");
         return;
     }
-    if (CheckALError("SetBufferList", (*player)->Realize(player, SL_BOOLEAN_FALSE))) {
-        SoundLogOpenSL(__LINE__, "SetBufferList", "failed: Realize(): Player=%p", static_cast<const void*>(player));
-        Release();
-        return;
-    }
-    if (CheckALError("SetBufferList", (*player)->GetInterface(player, SL_IID_PLAY, &playItf))) {
-        SoundLogOpenSL(__LINE__, "SetBufferList", "failed: SL_IID_PLAY: Player=%p", static_cast<const void*>(player));
-        Release();
-        return;
-    }
-    if (CheckALError("SetBufferList", (*player)->GetInterface(player, SL_IID_VOLUME, &volumeItf))) {
-        SoundLogOpenSL(__LINE__, "SetBufferList", "failed: SL_IID_VOLUME: Player=%p", static_cast<const void*>(player));
-        Release();
-        return;
-    }
-    if (CheckALError("SetBufferList", (*player)->GetInterface(player, SL_IID_ANDROIDSIMPLEBUFFERQUEUE, &queueItf))) {
-        SoundLogOpenSL(__LINE__, "SetBufferList", "failed: SL_IID_BUFFERQUEUE: Player=%p",
-                       static_cast<const void*>(player));
-        Release();
-        return;
-    }
-    if (CheckALError("SetBufferList", (*queueItf)->RegisterCallback(queueItf, BufferQueueCallback, this))) {
-        SoundLogOpenSL(__LINE__, "SetBufferList", "failed: RegisterCallback: Player=%p, BufferQueue=%p",
-                       static_cast<const void*>(player), static_cast<const void*>(queueItf));
+    if (!RealizePlayer(*this)) {
         Release();
         return;
     }
@@ -322,7 +338,7 @@ void QelSoundSource::Resume() {
 int QelSoundSource::ReleaseEndBuffer(bool) {
     std::lock_guard guard(lock);
     if (queueItf == nullptr) return -1;
-    SLAndroidSimpleBufferQueueState state{};
+    SLBufferQueueState state{};
     if (CheckALError("ReleaseEndBuffer", (*queueItf)->GetState(queueItf, &state))) return -1;
     return static_cast<int>(state.count);
 }
@@ -492,6 +508,74 @@ struct ListShape {
     }
 };
 
+// Queues a whole buffer from its first frame, whatever its loop start; the position moves past it unless the queue
+// refused it.
+void QueueWhole(QelSoundSource& source, const QelSoundBuffer& buffer, int64_t position) {
+    const bool hasData = buffer.pcmData != nullptr && buffer.dataSize > 0;
+    if (!hasData ||
+        !CheckALError(
+            "UpdateSource",
+            (*source.queueItf)->Enqueue(source.queueItf, buffer.pcmData, static_cast<SLuint32>(buffer.dataSize)))) {
+        source.queuedPosition = static_cast<int32_t>(position + buffer.FrameCount());
+    }
+}
+
+// Reads up to one chunk of frames from `position` on into `area`, going on into the next streamed buffer of the list
+// and, when looping, from the end back to the loop start. Gives the frames read; `position` ends behind them, or at
+// the end of a buffer whose data gave out early (a short or damaged file), so that the sound ends there.
+int ReadChunk(const ListShape& shape, int index, bool loop, char* area, int chunkFrames, int frameSize,
+              int64_t& position) {
+    int current = index;
+    int filled = 0;
+    while (filled < chunkFrames && (loop || position < shape.totalFrames)) {
+        QelSoundBuffer& streamed = *shape.list[current];
+        const int64_t base = shape.FramesBefore(current);
+        streamed.reader.Seek(static_cast<int>(position - base));
+        const int got = streamed.reader.Read(area, filled * frameSize, chunkFrames - filled);
+        if (got <= 0) {
+            position = base + streamed.FrameCount();
+            break;
+        }
+        filled += got;
+        position += got;
+        int next = shape.IndexOf(position);
+        if (next == current) continue;
+        if (next == shape.count) {
+            if (!loop || shape.loopLength <= 0) break;
+            position = shape.Wrap(position);
+            next = shape.IndexOf(position);
+        }
+        if (shape.list[next]->kind != QelSoundBuffer::kStreamed) break;
+        current = next;
+    }
+    return filled;
+}
+
+// Fills the next ring area from the streamed buffer at `index` and queues it. Reading and decoding happen without
+// the source's lock: only the sound thread changes the list, the ring and the queued position, so the game thread's
+// volume and state calls go on meanwhile.
+void QueueStreamedChunk(QelSoundSource& source, std::unique_lock<std::recursive_mutex>& guard, const ListShape& shape,
+                        int index, int64_t position) {
+    const QelSoundBuffer& first = *shape.list[0];
+    const int chunkFrames = first.chunkFrames;
+    const int frameSize = first.frameSize;
+    char* area = source.ring + int64_t{source.ringSlot} * chunkFrames * frameSize;
+    const bool loop = source.loop;
+    const int64_t start = position;
+    guard.unlock();
+    const int filled = ReadChunk(shape, index, loop, area, chunkFrames, frameSize, position);
+    guard.lock();
+    if (filled > 0 &&
+        CheckALError("UpdateSource",
+                     (*source.queueItf)->Enqueue(source.queueItf, area, static_cast<SLuint32>(filled * frameSize)))) {
+        // Not queued: read the same frames again on the next pass.
+        position = start;
+    } else if (filled > 0) {
+        source.ringSlot = (source.ringSlot + 1) % kRingChunks;
+    }
+    source.queuedPosition = static_cast<int32_t>(position);
+}
+
 }  // namespace
 
 void QelSoundManager::UpdateSource(int channel, bool restart) {
@@ -521,60 +605,10 @@ void QelSoundManager::UpdateSource(int channel, bool restart) {
 
     const int index = shape.IndexOf(position);
     if (index < shape.count) {
-        QelSoundBuffer& buffer = *shape.list[index];
-        if (buffer.kind == QelSoundBuffer::kWhole) {
-            // A whole buffer is queued from its first frame, whatever its loop start.
-            const bool hasData = buffer.pcmData != nullptr && buffer.dataSize > 0;
-            if (!hasData || !CheckALError("UpdateSource", (*source.queueItf)
-                                                              ->Enqueue(source.queueItf, buffer.pcmData,
-                                                                        static_cast<SLuint32>(buffer.dataSize)))) {
-                source.queuedPosition = static_cast<int32_t>(position + buffer.FrameCount());
-            }
+        if (shape.list[index]->kind == QelSoundBuffer::kWhole) {
+            QueueWhole(source, *shape.list[index], position);
         } else {
-            const QelSoundBuffer& first = *shape.list[0];
-            const int chunkFrames = first.chunkFrames;
-            const int frameSize = first.frameSize;
-            char* area = source.ring + int64_t{source.ringSlot} * chunkFrames * frameSize;
-            const bool loop = source.loop;
-            const int64_t start = position;
-            int current = index;
-            int filled = 0;
-            // Reading and decoding happen without the lock; only this thread changes the list, the ring and the
-            // queued position, so the game thread's volume and state calls go on meanwhile.
-            guard.unlock();
-            while (filled < chunkFrames && (loop || position < shape.totalFrames)) {
-                QelSoundBuffer& streamed = *shape.list[current];
-                const int64_t base = shape.FramesBefore(current);
-                streamed.reader.Seek(static_cast<int>(position - base));
-                const int got = streamed.reader.Read(area, filled * frameSize, chunkFrames - filled);
-                if (got <= 0) {
-                    // The data ended early (a short or damaged file): carry on as if the buffer had ended here.
-                    position = base + streamed.FrameCount();
-                    break;
-                }
-                filled += got;
-                position += got;
-                int next = shape.IndexOf(position);
-                if (next == current) continue;
-                if (next == shape.count) {
-                    if (!loop || shape.loopLength <= 0) break;
-                    position = shape.Wrap(position);
-                    next = shape.IndexOf(position);
-                }
-                if (shape.list[next]->kind != QelSoundBuffer::kStreamed) break;
-                current = next;
-            }
-            guard.lock();
-            if (filled > 0 &&
-                CheckALError(
-                    "UpdateSource",
-                    (*source.queueItf)->Enqueue(source.queueItf, area, static_cast<SLuint32>(filled * frameSize)))) {
-                // Not queued: read the same frames again on the next pass.
-                position = start;
-            } else if (filled > 0) {
-                source.ringSlot = (source.ringSlot + 1) % kRingChunks;
-            }
-            source.queuedPosition = static_cast<int32_t>(position);
+            QueueStreamedChunk(source, guard, shape, index, position);
         }
         source.lastRefillMs = GetCurrentTimeMillis();
     }

@@ -9,9 +9,9 @@
 class QelSoundBuffer;
 
 // The OpenSL ES side of the sound output: one engine with one output mix, and channels that each own one audio
-// player fed through an Android simple buffer queue. Queues are polled, never called back. A source's lock guards its
-// player and fields between the game thread and the sound thread; it is never held while a file is read or decoded
-// (QelSoundManager_OpenSL.cpp).
+// player fed through an Android simple buffer queue, driven through its standard buffer-queue interface. Queues are
+// polled, never called back. A source's lock guards its player and fields between the game thread and the sound thread;
+// it is never held while a file is read or decoded (QelSoundManager_OpenSL.cpp).
 
 inline constexpr int kQueueBuffers = 6;
 // The ring of streamed chunk areas.
@@ -60,7 +60,7 @@ public:
     char* ring;
     SLObjectItf player;
     SLPlayItf playItf;
-    SLAndroidSimpleBufferQueueItf queueItf;
+    SLBufferQueueItf queueItf;
     SLVolumeItf volumeItf;
     bool playing;
     bool loop;
@@ -80,7 +80,7 @@ int CheckALErrorCore(const char* file, int line, const char* function, SLresult 
 #define CheckALError(function, result) \
     CheckALErrorCore("jni/qelFramework/QelSoundManager_OpenSL", __LINE__, function, result)
 // Registered with every player; does nothing.
-void BufferQueueCallback(SLAndroidSimpleBufferQueueItf queue, void* context);
+void BufferQueueCallback(SLBufferQueueItf queue, void* context);
 // The Android log line of the sound layer (tag "VYN", error priority) in the OpenSL or the QelSoundManage form.
 void SoundLogOpenSL(int line, const char* function, const char* format, ...) __attribute__((format(printf, 3, 4)));
 void SoundLogManage(int line, const char* function, const char* format, ...) __attribute__((format(printf, 3, 4)));

@@ -4,6 +4,10 @@
 #include <GLES/gl.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "content/ImageWriter.h"
 
 namespace vyn::test {
 namespace {
@@ -98,6 +102,16 @@ uint32_t GlContext::PixelAt(int x, int y) const {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, height_ - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     return FromRgba(rgba);
+}
+
+void GlContext::SaveScreenshot(const std::string& name) const {
+    const char* folder = std::getenv("VYN_SCREENSHOT_DIR");
+    if (folder == nullptr || *folder == '\0') return;
+    content::RgbaImage image{width_, height_, {}};
+    for (const uint32_t argb : ReadPixels()) image.pixels.push_back(argb << 8 | argb >> 24);
+    const content::Bytes png = content::WritePng(image);
+    std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
 }  // namespace vyn::test

@@ -3,6 +3,7 @@
 #include <EGL/egl.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vyn::test {
@@ -27,6 +28,9 @@ public:
     std::vector<uint32_t> ReadPixels() const;
     // One pixel, counted from the top left, as 0xAARRGGBB.
     uint32_t PixelAt(int x, int y) const;
+    // Writes the colour buffer to <name>.png in the folder named by VYN_SCREENSHOT_DIR, when that is set, so that a
+    // person can look at what a test drew. Does nothing otherwise.
+    void SaveScreenshot(const std::string& name) const;
 
 private:
     void Create();

@@ -6,8 +6,9 @@
 
 // The records of the fixed tables of "boot_data_ad.dat", as they are kept in memory (memory list 2). Every field is
 // read from a big-endian table in file order; the comment of a field gives its width in the file. Names and
-// descriptions are attached later from the message tables and point into them (memory list 3); a missing text is
-// null. None of these records is stored: their in-memory layout is free.
+// descriptions are attached later from the message tables and point into them (memory list 3); a row missing from
+// the table gives the empty text, and a record not yet named holds null. None of these records is stored: their
+// in-memory layout is free.
 
 // ---------------------------------------------------------------------------------------------------------------
 // Items

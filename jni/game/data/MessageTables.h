@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "qelFramework/graphics/FontBase.h"  // kLanguageCount: the twelve languages
+
 // Message files: section k (1 .. 20) starts at the little-endian offset stored at byte 4 k. A string table section
 // is a big-endian 16-bit row count, then per row 12 language blocks of C word-length strings each. Only the current
 // language's column is kept (`MyLocalStringArray`).
@@ -9,7 +11,6 @@ inline constexpr const char* kSystemMessageFile = "system_message.dat";
 inline constexpr const char* kStoryMessagePattern = "msg%d.dat";
 inline constexpr const char* kStoryMessageTvPattern = "msg_tv%d.dat";
 inline constexpr int kStoryFileNumber = 0;  // every scenario reads story file 0
-inline constexpr int kLanguageCount = 12;
 
 enum class MessageSection : int32_t {
     System = 1,

@@ -18,8 +18,8 @@ inline constexpr int kLastSlot = 20;
 inline constexpr int kViewedFlags = 24;  // 512 bytes, one per monster number
 inline constexpr int kKillCounts = 536;  // 512 signed 32-bit counts, one per monster number
 inline constexpr int kMonsterSlots = 512;
-inline constexpr int kLoadMarker =
-    1404;  // set to 1 when a loaded game has flag 234 of group 1; shares monster 217's count
+// Set to 1 by the field when a loaded game has flag 234 of group 1; it is monster 217's kill count.
+inline constexpr int kLoadMarker = 1404;
 inline constexpr int kAchievementDone = 2584;    // one byte per achievement record
 inline constexpr int kAchievementReport = 2712;  // one byte per achievement record: AchievementReport
 inline constexpr int kSaveDate = 2840;

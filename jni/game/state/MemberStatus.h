@@ -16,6 +16,11 @@ inline constexpr int kNoMember = -1;
 inline constexpr int kMemberNameBytes = 48;  // up to 47 bytes and a terminator
 inline constexpr int kSavedNameBytes = 46;
 
+// Job numbers from outside (a game record, the start data) are taken only when they name one of the 27 jobs.
+inline constexpr bool IsJobNumber(int job) {
+    return job >= 0 && job < kJobCount;
+}
+
 // Lasting status bits of `status`.
 enum class MemberStatus : int32_t {
     Revivable = 0x02,  // cured by revival magic, which sets hit points to 1 .. 9

@@ -94,6 +94,25 @@ float ExtentOf(FlipRow::Extent extent, float w, float h) {
     return 0.0f;
 }
 
+// Where CalcQuad puts a flipped w x h rectangle: its first corner (the corner offset is 0, w or h along each axis),
+// the edge that runs across the image (a multiple of w) and the edge that runs down it (a multiple of h).
+struct QuadPlacement {
+    FlipRow::Extent originX, originY;
+    float acrossX, acrossY;
+    float downX, downY;
+};
+
+constexpr QuadPlacement kQuadPlacements[8] = {
+    {FlipRow::Zero, FlipRow::Zero, 1, 0, 0, 1},       // none
+    {FlipRow::Width, FlipRow::Zero, -1, 0, 0, 1},     // mirror left to right
+    {FlipRow::Zero, FlipRow::Height, 1, 0, 0, -1},    // mirror top to bottom
+    {FlipRow::Width, FlipRow::Height, -1, 0, 0, -1},  // half turn
+    {FlipRow::Zero, FlipRow::Width, 0, -1, 1, 0},     // quarter turn
+    {FlipRow::Zero, FlipRow::Zero, 0, 1, 1, 0},       // mirror on the diagonal
+    {FlipRow::Height, FlipRow::Width, 0, -1, -1, 0},  // mirror on the other diagonal
+    {FlipRow::Height, FlipRow::Zero, 0, 1, -1, 0},    // quarter turn the other way
+};
+
 }  // namespace
 
 // Line3f
@@ -311,33 +330,9 @@ fMatrix44 CalcFlipMatrix(int flip, float w, float h) {
 }
 
 Quad3f CalcQuad(float x, float y, float w, float h, int flip) {
-    // Origin corner and the two edge vectors of the placed quad.
-    fVector3 origin{x, y, 0.0f};
-    fVector3 across{w, 0.0f, 0.0f};
-    fVector3 down{0.0f, h, 0.0f};
-    switch (static_cast<Flip>(FlipIndex(flip))) {
-        case Flip::None: break;
-        case Flip::MirrorX:
-            origin = fVector3{x + w, y, 0.0f}, across = fVector3{-w, 0.0f, 0.0f}, down = fVector3{0.0f, h, 0.0f};
-            break;
-        case Flip::MirrorY:
-            origin = fVector3{x, y + h, 0.0f}, across = fVector3{w, 0.0f, 0.0f}, down = fVector3{0.0f, -h, 0.0f};
-            break;
-        case Flip::HalfTurn:
-            origin = fVector3{x + w, y + h, 0.0f}, across = fVector3{-w, 0.0f, 0.0f}, down = fVector3{0.0f, -h, 0.0f};
-            break;
-        case Flip::QuarterTurn:
-            origin = fVector3{x, y + w, 0.0f}, across = fVector3{0.0f, -w, 0.0f}, down = fVector3{h, 0.0f, 0.0f};
-            break;
-        case Flip::MirrorDiagonal:
-            origin = fVector3{x, y, 0.0f}, across = fVector3{0.0f, w, 0.0f}, down = fVector3{h, 0.0f, 0.0f};
-            break;
-        case Flip::MirrorAntiDiagonal:
-            origin = fVector3{x + h, y + w, 0.0f}, across = fVector3{0.0f, -w, 0.0f}, down = fVector3{-h, 0.0f, 0.0f};
-            break;
-        case Flip::QuarterTurnBack:
-            origin = fVector3{x + h, y, 0.0f}, across = fVector3{0.0f, w, 0.0f}, down = fVector3{-h, 0.0f, 0.0f};
-            break;
-    }
+    const QuadPlacement& place = kQuadPlacements[FlipIndex(flip)];
+    const fVector3 origin{x + ExtentOf(place.originX, w, h), y + ExtentOf(place.originY, w, h), 0.0f};
+    const fVector3 across{place.acrossX * w, place.acrossY * w, 0.0f};
+    const fVector3 down{place.downX * h, place.downY * h, 0.0f};
     return Quad3f(origin, origin + down, origin + across + down, origin + across);
 }

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "qelFramework/memory/MemoryList.h"
+
 namespace {
 
 GameClass& NewGame(void*& block) {
@@ -19,9 +21,14 @@ void PutLittle32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
 GameObjectTest::GameObjectTest() : game(NewGame(block_)), app_{} {
     app_.game = &game;
     g_myApplet = &app_;
+    // Texts and tables made in the lists are released with them at the end, as the game's end would.
+    initMemoryList();
+    startMemoryCtrlUse();
 }
 
 GameObjectTest::~GameObjectTest() {
+    releaseMemoryListALL();
+    endMemoryCtrlUse();
     g_myApplet = nullptr;
     game.~GameClass();
     std::free(block_);

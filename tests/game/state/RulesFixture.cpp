@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "qelFramework/memory/MemoryList.h"
+
 namespace {
 
 // The game object as the shell makes it: one zero-filled block. The framework members it holds by value are not
@@ -31,6 +33,9 @@ RulesFixture::RulesFixture()
       programs_(4),
       levels_(2 + kLevelRows * 8),
       links_(2) {
+    // Texts made by the rules (_sprintf) go to the scratch list, which the destructor releases as an update would.
+    initMemoryList();
+    startMemoryCtrlUse();
     app_.game = &game;
     g_myApplet = &app_;
     MasterTables& master = game.master;
@@ -66,6 +71,8 @@ RulesFixture::RulesFixture()
 }
 
 RulesFixture::~RulesFixture() {
+    releaseMemoryListALL();
+    endMemoryCtrlUse();
     g_myApplet = nullptr;
     std::free(block_);
 }

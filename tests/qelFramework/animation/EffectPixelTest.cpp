@@ -135,6 +135,7 @@ TEST_F(EffectPixels, MirroredEffectDrawsEveryLayerKindAndGivesAllBack) {
     for (int number = 1; number <= 6; ++number) pass(number);
     Clear(kBackground << 8 | 0xFF);
     effects.pool.Draw(g, nullptr);
+    gl.SaveScreenshot("effect-frame-5");
     {
         SCOPED_TRACE("frame 5");
         // The image hangs from the target's left edge, mirrored: 6 units to the left of the anchor, blue-tinted.

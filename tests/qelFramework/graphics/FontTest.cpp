@@ -379,6 +379,7 @@ TEST_F(FontTest, WrappedTextLooksTheSameAfterTheCacheTurnedOverAndTheContextWasR
     ASSERT_TRUE(gl_.IsValid());
     font = RebuildAfterContextLoss(std::move(font), *renderer);
     const auto after = drawWrapped();
+    gl_.SaveScreenshot("font-wrapped-after-rebuild");
     EXPECT_EQ(after, before);
 }
 

@@ -141,6 +141,36 @@ TEST_F(SoundManagerTest, JingleEndsByItself) {
     EXPECT_EQ(level(1.6, 2.5), 0);
 }
 
+// A stream whose file claims more frames than it holds ends where its data ends.
+TEST_F(SoundManagerTest, StreamThatGivesOutEarlyEndsWhereItsDataEnds) {
+    // A square wave fills several pages, so that only the last one lies.
+    const content::Bytes ogg = content::OggFile(content::Tone(Wave::Square, 440, 1.0, kRate, 1));
+    const Pcm decoded = sound_test::DecodeOgg(ogg);
+    storage_.Write("short.dat", sound_test::WithLastGranule(ogg, 20 * kRate));
+    SteppedClockScope clock;
+    ASSERT_EQ(manager_.LoadSoundData("short.dat", 1, QelSoundBuffer::kLoadStreamed, -1, nullptr), 1);
+    ASSERT_EQ(manager_.buffers[1].FrameCount(), 20 * kRate);
+    ASSERT_EQ(manager_.Play(0, 1, false, -1, 0), 1);
+    Playback playback(manager_, 0);
+    playback.Run(30);
+    EXPECT_FALSE(manager_.sources[0].IsPlay()) << "stopped within three seconds, not after the twenty claimed";
+    const std::vector<int16_t> heard = AsMix(decoded);
+    EXPECT_TRUE(std::equal(heard.begin(), heard.end(), playback.mix.begin()));
+}
+
+// Every streamed chunk goes into a ring area sized by the first buffer's frames.
+TEST_F(SoundManagerTest, RefusesAnIntroWhoseFramesDifferFromTheMainPart) {
+    storage_.Write("intro.dat", content::WavFile(content::Tone(Wave::Square, 300, 4.0, kRate, 1)));
+    storage_.Write("main.dat", content::WavFile(content::Tone(Wave::Sine, 500, 4.0, kRate, 2)));
+    ASSERT_EQ(manager_.LoadSoundData("intro.dat", 0, QelSoundBuffer::kLoadStreamed, -1, nullptr), 1);
+    ASSERT_EQ(manager_.LoadSoundData("main.dat", 1, QelSoundBuffer::kLoadStreamed, -1, nullptr), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(manager_.Play(0, 1, true, 0, 0), 0) << "stereo chunks would overrun a ring made for mono ones";
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("SetBufferList(): failed: CreateAudioPlayer()"), std::string::npos) << log;
+    EXPECT_EQ(manager_.sources[0].player, nullptr);
+}
+
 TEST_F(SoundManagerTest, WholeEffectPlaysOnceAtItsStoredVolume) {
     const Pcm effect = content::Tone(Wave::Square, 1000, 0.3, kRate, 1);
     storage_.Write("effect.dat", content::WavFile(effect));
@@ -175,6 +205,9 @@ TEST_F(SoundManagerTest, QueuesOneChunkPerPeriodUpToSix) {
     ASSERT_EQ(manager_.buffers[3].chunkCount, 10);
     ASSERT_EQ(manager_.Play(2, 3, false, -1, 0), 1);
     QelSoundSource& source = manager_.sources[2];
+    SLBufferQueueItf standardQueue = nullptr;
+    ASSERT_EQ((*source.player)->GetInterface(source.player, SL_IID_BUFFERQUEUE, &standardQueue), SL_RESULT_SUCCESS);
+    EXPECT_EQ(source.queueItf, standardQueue) << "the queue is driven through its standard interface";
     EXPECT_EQ(source.ReleaseEndBuffer(false), 0);
     for (int queued = 1; queued <= 6; ++queued) {
         manager_.UpdateSource(2, true);

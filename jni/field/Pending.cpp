@@ -1,0 +1,20 @@
+// Bodies of the field operations that the game core calls before the field's own files exist; until then they do
+// nothing. The field's files replace them one by one.
+
+#include "field/FieldClass2.h"
+
+void FieldClass2::InitGameData() {}
+void FieldClass2::InitFlagAndVariableOfStart() {}
+void FieldClass2::SetPartyMember(int /*position*/, int /*id*/) {}
+bool FieldClass2::IsFlagEnabled(int /*group*/, int /*n*/) const {
+    return false;
+}
+void FieldClass2::SaveData(uint8_t* /*buffer*/, int /*offset*/) {}
+void FieldClass2::LoadData(const uint8_t* /*buffer*/, int /*offset*/) {}
+void FieldClass2::SaveResumeData(uint8_t* /*buffer*/, int /*offset*/) {}
+void FieldClass2::LoadResumeData(const uint8_t* /*buffer*/, int /*offset*/) {}
+void FieldClass2::Suspend() {}
+void FieldClass2::FieldSceneInit() {}
+void FieldClass2::FieldScene() {}
+void FieldClass2::FieldSceneDraw(QelGraphics3D* /*g*/) {}
+void FieldClass2::FieldSceneEnd() {}
