@@ -37,7 +37,7 @@
 #include "qelFramework/sound/SoundBuffer.h"
 
 class App;
-class MenuItem;
+class MenuWidget;
 class QelAnmCtrl;
 class QelAnmManager;
 class QelEfcManager;
@@ -595,9 +595,9 @@ public:
     SystemSaveRecord systemSave;
     SystemSaveRecord systemSaveShadow;
     int32_t textWrapWidth;
-    // The widget focus ring (the toolkit's FocusRing operations step it).
-    MenuItem* focusWidget[8];
-    bool focusUpdated[8];
+    // The widget focus ring (ui/FocusRing.h): which of a group of widgets owns the pad cursor.
+    MenuWidget* focusWidget[8];
+    int32_t focusUpdated[8];  // 1 when the slot's widget ran Update since the last step
     int32_t focusIndex;
     int32_t focusCount;
     int32_t focusStep;
