@@ -15,3 +15,8 @@ PENDING void FieldClass2::SaveData(uint8_t* /*buffer*/, int /*offset*/) {}
 PENDING void FieldClass2::LoadData(const uint8_t* /*buffer*/, int /*offset*/) {}
 PENDING void FieldClass2::SaveResumeData(uint8_t* /*buffer*/, int /*offset*/) {}
 PENDING void FieldClass2::LoadResumeData(const uint8_t* /*buffer*/, int /*offset*/) {}
+PENDING void FieldClass2::Suspend() {}
+PENDING void FieldClass2::FieldSceneInit() {}
+PENDING void FieldClass2::FieldScene() {}
+PENDING void FieldClass2::FieldSceneDraw(QelGraphics3D* /*g*/) {}
+PENDING void FieldClass2::FieldSceneEnd() {}

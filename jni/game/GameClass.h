@@ -27,6 +27,11 @@
 #include "game/state/GameState.h"
 #include "game/state/MemberStatus.h"
 #include "qelFramework/QelSoundManage.h"
+#include "qelFramework/animation/AnmCtrl.h"
+#include "qelFramework/animation/EfcCtrl.h"
+#include "qelFramework/animation/ObjCtrl.h"
+#include "qelFramework/animation/Particle.h"
+#include "qelFramework/animation/Sprite.h"
 #include "qelFramework/graphics/Primitive.h"
 #include "qelFramework/graphics/Texture.h"
 #include "qelFramework/graphics/TextureManager.h"
@@ -92,9 +97,12 @@ public:
     void SetDbgTextureFilter(QelTexture* texture);
     int IsBackKeyEnable() const;
 
+    // ---- ui/: the widget focus ring's step, once per update before the tick -----------------------------------------
+    void StepFocusRing();
+
     // ---- scenes/Wipe.cpp --------------------------------------------------------------------------------------------
     void SetWipe(int mode, int outKind, int inKind);
-    void WipeExec();  // one tick of the wipe; true while it owns the tick
+    void WipeExec();  // one tick of an active wipe
     bool IsWipeActive() const { return wipe.active; }
 
     // ---- shell/Keys.cpp: key words ------------------------------------------------------------------------------
@@ -580,11 +588,11 @@ public:
     QelElementPrimitive elementPrimitive;
     QelFileManager fileManager;
     QelTextureManager textureManager;
-    QelObjectAllocater<QelAnmCtrl> anmPool;        // 1024
-    QelObjectAllocater<QelEfcCtrl> efcPool;        // 256
-    QelObjectAllocater<QelObjCtrl> objPool;        // 32
-    QelObjectAllocater<QelParticle> particlePool;  // 512
-    QelObjectAllocater<QelSprite> spritePool;      // 128
+    QelAnmManager anmPool;            // 1024
+    QelEfcManager efcPool;            // 256
+    QelObjManager objPool;            // 32
+    QelParticleManager particlePool;  // 512
+    QelSpriteManager spritePool;      // 128
     QelSoundManager soundManager;
     QelSoundDataManager soundDataManager;
     bool soundStarted;

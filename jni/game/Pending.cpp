@@ -4,13 +4,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "game/GameClass.h"
+#include "game/save/SaveFile.h"
+#include "game/services/MonsterBook.h"
+#include "game/services/SoundPlayer.h"
 #include "game/shell/App.h"
 
 #define PENDING [[gnu::weak]]
-
-PENDING App* g_myApplet = nullptr;  // shell/App.cpp
 
 // data/MessageTags.cpp
 PENDING char* GameClass::_sprintf(const char* format, ...) {
@@ -68,3 +70,78 @@ PENDING bool FieldClass2::IsTeleportEnabled() const {
     return false;
 }
 PENDING void FieldClass2::CallItemEvent(int /*n*/) {}
+
+// ---- bodies that the road from the exports to the tick calls
+// ---------------------------------------------------------
+
+// services/Sound.cpp
+PENDING void SoundCtrlClass::Init() {}
+PENDING void SoundCtrlClass::BGMFadeInit() {}
+PENDING void SoundCtrlClass::StartUpdateThread() {}
+PENDING void SoundCtrlClass::EndUpdateThread() {}
+PENDING void SoundCtrlClass::Suspend() {}
+PENDING void SoundCtrlClass::Resume() {}
+PENDING void SoundCtrlClass::SyncUpdate() {}
+
+// services/Palette.cpp
+PENDING void PaletteCtrlClass::PaletteSync() {}
+PENDING void PaletteCtrlClass::DisposeImage(int /*slot*/) {}
+
+// services/Sprite.cpp
+PENDING void SpriteClass::Draw(QelGraphics3D* /*g*/, QelTexture* /*unused*/) {}
+PENDING void SpriteClass::Reset() {
+    last = -1;
+}
+
+// services/Drawing2D.cpp, services/Clock.cpp
+PENDING void GameClass::DrawWipe(QelGraphics3D* /*g*/, int /*type*/, int /*step*/, int /*total*/, bool /*closing*/) {}
+PENDING void GameClass::DrawClock(QelGraphics3D* /*g*/) {}
+
+// services/Achievements.cpp
+PENDING void GameClass::SetGameCenterCB() {}
+PENDING bool GameClass::CheckAchievement() {
+    return false;
+}
+PENDING bool GameClass::SyncAchievement() {
+    return false;
+}
+
+// services/Bestiary.cpp, services/SoundTest.cpp
+PENDING MonsterBook MonsterBook::instance_;
+PENDING void MonsterBook::initialize() {}
+PENDING void MonsterBook::terminate() {}
+PENDING SoundPlayer SoundPlayer::instance_;
+PENDING void SoundPlayer::initialize() {}
+PENDING void SoundPlayer::terminate() {}
+
+// save/SystemSave.cpp: the record is read whole from the save file and written back when it changed.
+PENDING bool GameClass::InitSystemSaveBuffer() {
+    if (loadSaveFile(kSaveFileName, systemSave.bytes, 0, kSystemRecordSize) != kSystemRecordSize) return false;
+    systemSaveShadow = systemSave;
+    return true;
+}
+PENDING int GameClass::FlushSystemSave() {
+    if (std::memcmp(systemSave.bytes, systemSaveShadow.bytes, kSystemRecordSize) == 0) return 1;
+    if (saveData(kSaveFileName, 0, systemSave.bytes, kSystemRecordSize) == 0) return 0;
+    systemSaveShadow = systemSave;
+    return 1;
+}
+PENDING int GameClass::LoadSaveInfo(bool /*start*/) {
+    return 1;
+}
+
+// scenes/Boot.cpp, scenes/Title.cpp, scenes/Error.cpp, scenes/Dialog.cpp
+PENDING void GameClass::BootSceneInit() {}
+PENDING void GameClass::BootScene() {}
+PENDING void GameClass::BootSceneDraw(QelGraphics3D* /*g*/) {}
+PENDING void GameClass::BootSceneEnd() {}
+PENDING void GameClass::TitleSceneInit() {}
+PENDING void GameClass::TitleScene() {}
+PENDING void GameClass::TitleSceneDraw(QelGraphics3D* /*g*/) {}
+PENDING void GameClass::TitleSceneEnd() {}
+PENDING void GameClass::ErrorScene() {}
+PENDING void GameClass::DialogExec() {}
+PENDING void GameClass::DialogDraw() {}
+
+// ui/: the widget focus ring
+PENDING void GameClass::StepFocusRing() {}

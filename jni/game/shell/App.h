@@ -35,7 +35,7 @@ public:
     uint32_t newKeys;
     uint32_t pendingHeldKeys;  // bits that other code adds to the next update's words
     uint32_t pendingNewKeys;
-    float ratioX, ratioY;  // logical units per device pixel of the letterbox viewport
+    float ratioX, ratioY;  // device pixels per logical unit of the letterbox viewport
     bool scaled;
     float ratio;
     float ratioOverX, ratioOverY;

@@ -1,0 +1,15 @@
+// Bodies of battle operations that the game core calls and that the battle's own files will define; until then they
+// do nothing.
+
+#include "battle/BattleClass.h"
+
+void BattleClass::init() {}
+void BattleClass::BattleSceneInit() {}
+void BattleClass::BattleScene() {}
+void BattleClass::BattleSceneDraw(QelGraphics3D* /*g*/) {}
+void BattleClass::BattleSceneEnd() {}
+void BattleClass::Suspend() {}
+void BattleClass::Resume() {}
+bool BattleClass::IsBackKeyEnable() const {
+    return false;
+}
