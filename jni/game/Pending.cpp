@@ -11,6 +11,7 @@
 #include "game/services/MonsterBook.h"
 #include "game/services/SoundPlayer.h"
 #include "game/shell/App.h"
+#include "ui/JobsMenuConfigListControl.h"
 
 #define PENDING [[gnu::weak]]
 
@@ -145,3 +146,35 @@ PENDING void GameClass::DialogDraw() {}
 
 // ui/: the widget focus ring
 PENDING void GameClass::StepFocusRing() {}
+// services/Drawing2D.cpp, for the widget toolkit: nothing is drawn.
+PENDING void GameClass::SetColor(QelGraphics3D* /*g*/, int /*color*/) {}
+PENDING void GameClass::DrawString(QelGraphics3D* /*g*/, const char* /*text*/, int /*x*/, int /*y*/, int /*flags*/) {}
+PENDING void GameClass::DrawWindow(QelGraphics3D* /*g*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/, int /*alpha*/,
+                                   bool /*bright*/) {}
+PENDING void GameClass::DrawWindowFrame(QelGraphics3D* /*g*/, int /*style*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/,
+                                        int /*alpha*/, int /*color*/) {}
+PENDING void GameClass::DrawBorderWindow(QelGraphics3D* /*g*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/,
+                                         int /*alpha*/, int /*fill*/, int /*frame*/, bool /*pulse*/) {}
+PENDING void GameClass::DrawButton(QelGraphics3D* /*g*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/, int /*alpha*/,
+                                   bool /*pressed*/, int /*color*/) {}
+PENDING void GameClass::DrawConfigButton(QelGraphics3D* /*g*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/,
+                                         int /*alpha*/, bool /*pressed*/, int /*color*/) {}
+
+// data/MessageTags.cpp
+PENDING void GameClass::DrawStringMultiLine(QelGraphics3D* /*g*/, const char* /*text*/, int /*x*/, int /*y*/,
+                                            int /*flags*/, int /*width*/) {}
+
+// services/Icons.cpp: no icon has a size or is drawn.
+PENDING void GameClass::GetIconSize(int /*icon*/, int& w, int& h) {
+    w = h = 0;
+}
+PENDING void GameClass::DrawIcon(QelGraphics3D* /*g*/, int /*icon*/, float /*x*/, float /*y*/, int /*flags*/,
+                                 int /*flip*/, int /*alpha*/, int /*color*/) {}
+PENDING void GameClass::DrawBtlAbilityIcon(QelGraphics3D* /*g*/, int /*icon*/, int /*x*/, int /*y*/, int /*flags*/,
+                                           int /*unused*/, int /*alpha*/) {}
+PENDING void GameClass::DrawTitleIcon(QelGraphics3D* /*g*/, int /*anim*/, int /*x*/, int /*y*/, int /*unused*/,
+                                      int /*flip*/, int /*alpha*/, int /*unused2*/) {}
+PENDING void GameClass::DrawCursor(int /*x*/, int /*y*/, int /*flip*/, int /*alpha*/, bool /*bob*/) {}
+
+// ui/JobsMenuConfigListControl.cpp
+PENDING void JobsMenuConfigListControl::SetViewEnableItemID(int /*n*/) {}

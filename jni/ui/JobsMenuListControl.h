@@ -78,8 +78,6 @@ public:
     fVector2 CalcAdjPosition() const;
     // Per axis: a whole offset between the scroll limit and 0.
     fVector2 ClampScroll(const fVector2& v);
-    // Runs the smooth scroll to its end at once.
-    void FinishAutoScroll();
 
     int32_t rowCount;
     int32_t columnCount;

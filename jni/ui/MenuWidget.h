@@ -7,6 +7,7 @@
 #include "ui/MenuItemCollection.h"
 
 class JobsMenuHolizontalBar;
+class JobsMenuListControl;
 class QelGraphics3D;
 
 // ---- Cursor grids (PADMENU) ------------------------------------------------------------------------------------
@@ -177,28 +178,44 @@ public:
     int32_t resultHand;   // the equip list's chosen hand; kept by ResetResultParam
 
 private:
+    struct CursorFrame;
+
+    // MenuWidget.cpp
+    void ForgetAllItems();
     // MenuWidgetUpdate.cpp
     void UpdateTouch();
     bool UpdateDirectKeys();
     void EndFrame(int firstGrid, bool consumed, MenuItem* cursorItem);
+    void UpdateListCursors(int firstGrid, MenuItem* cursorItem);
+    MenuItem* FindEnabled(int id) const;
+    MenuItem* FindFirst(int id) const;
     // MenuWidgetCursor.cpp
-    struct CursorFrame;
-    bool UpdateCursor(CursorFrame& frame);
-    bool SearchCursor(CursorFrame& frame);
+    bool UpdateCursor(MenuItem*& cursorItem);
+    void SearchCursor(CursorFrame& frame);
+    void EnterFromEdge(CursorFrame& frame);
+    void ChoosePressItems(CursorFrame& frame);
+    MenuItem* PressItem(const CursorFrame& frame) const;
     bool ConfirmList(CursorFrame& frame);
+    void RequestNextGridAfterConfirm();
+    void Navigate(CursorFrame& frame);
     bool MoveInsideItem(CursorFrame& frame, int dx, int dy);
+    void MoveOptionRow(CursorFrame& frame, int dx, int dy);
+    void ReportOptionChange(int row, int dx);
+    void PickListEntry(JobsMenuListControl& list, int entry);
     bool MoveInsideGridList(CursorFrame& frame, int dx, int dy, bool& moved);
     bool MoveInsideJobList(CursorFrame& frame, int dx, int dy, bool& moved);
-    void MoveOptionRow(CursorFrame& frame, int dx, int dy);
-    bool MoveBetweenCells(CursorFrame& frame, int dx, int dy);
-    void PickListEntry(CursorFrame& frame, int entry);
-    void PlayCursorSound(CursorFrame& frame, bool moved);
+    bool MoveInsideEquipList(CursorFrame& frame, int dx, int dy, bool& moved);
+    // 1 moved onto an item, 0 no move, -1 the cell has no enabled item.
+    int MoveBetweenCells(CursorFrame& frame, int& dx, int& dy);
+    void PlayCursorSound(bool moved);
     void PinCursor();
     void SwitchTab();
     void PressItems(CursorFrame& frame);
+    void PressButton(CursorFrame& frame, MenuItem& item, int32_t key, bool& pressMark);
     void TapItem(MenuItem* item, int index);
-    MenuItem* FindEnabled(int id) const;
-    MenuItem* FindFirst(int id) const;
     PADMENU_CELL& CursorCell();
     void PutCursorOn(int cell);
+
+    // The current touch began while the pad had left an item active.
+    bool isPadHeldTouch;
 };
