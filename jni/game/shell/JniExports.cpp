@@ -130,6 +130,7 @@ JNIEXPORT void JNICALL Java_com_korvath_android_1googleplay_VYN_1GP_MainActivity
                                                                                         jbyteArray data, jint value) {
     if (env == nullptr || data == nullptr) return;
     const jsize length = env->GetArrayLength(data);
+    if (length <= 0) return;
     jbyte* bytes = env->GetByteArrayElements(data, nullptr);
     if (bytes == nullptr) return;
     const auto key = static_cast<jbyte>(value & 0xFF);
