@@ -39,6 +39,52 @@ PENDING void intarray::free() {
     length = 0;
 }
 
+// shell/GameStartup.cpp
+PENDING QelFileManager* GetFileManager() {
+    return g_myApplet != nullptr && g_myApplet->game != nullptr ? &g_myApplet->game->fileManager : nullptr;
+}
+PENDING QelSoundManager* GetSoundManager() {
+    return g_myApplet != nullptr && g_myApplet->game != nullptr ? &g_myApplet->game->soundManager : nullptr;
+}
+PENDING QelSoundDataManager* GetSoundDataManager() {
+    return g_myApplet != nullptr && g_myApplet->game != nullptr ? &g_myApplet->game->soundDataManager : nullptr;
+}
+
+// shell/Keys.cpp
+PENDING void GameClass::ReserveSoft(int /*left*/, int /*right*/) {}
+
+// data/DataReader.cpp
+PENDING bytearray GameClass::CreateDataBuffer(const char* name) {
+    return fileManager.LoadFile(name);
+}
+
+// data/MasterData.cpp
+PENDING int GameClass::LoadAchievementData(const bytearray& /*pack*/) {
+    return 0;
+}
+PENDING int GameClass::LoadTreasureBoxCheckData(const bytearray& /*pack*/) {
+    return 0;
+}
+PENDING int GameClass::GetTreasureBoxCheckDataCount() const {
+    return 0;
+}
+PENDING int GameClass::CalcTreasureBoxGetCount() {
+    return 0;
+}
+
+// save/SystemSave.cpp
+PENDING int32_t SystemSaveRecord::KillCount(int monster) const {
+    if (monster < 0 || monster >= system_record::kMonsterSlots) return 0;
+    return static_cast<int32_t>(Word(system_record::kKillCounts + 4 * monster));
+}
+PENDING void SystemSaveRecord::SetKillCount(int monster, int32_t count) {
+    if (monster < 0 || monster >= system_record::kMonsterSlots) return;
+    SetWord(system_record::kKillCounts + 4 * monster, static_cast<uint32_t>(count));
+}
+
+// services/Sprite.cpp
+PENDING void SpriteClass::StrSet(const char* /*text*/, int /*x*/, int /*y*/, int /*layer*/, int /*color*/) {}
+
 // services/Icons.cpp
 PENDING int GameClass::GetItemIconIndex(const ITEM_DATA& /*item*/) const {
     return -1;
@@ -224,4 +270,7 @@ PENDING QelTexture* GetTexture(int slot) {
 }
 PENDING QelFileManager* GetFileManager() {
     return g_myApplet != nullptr && g_myApplet->game != nullptr ? &g_myApplet->game->fileManager : nullptr;
+}
+PENDING bool FieldClass2::IsFlagEnabled(int /*group*/, int /*n*/) const {
+    return false;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "qelFramework/io/ByteView.h"
+
 // "boot_data_ad.dat": an entry count (not read), then one little-endian offset per entry at byte 4 + 4 k; entry k
 // ends where entry k + 1 begins. Entry contents are big-endian and begin with a 16-bit record count.
 inline constexpr const char* kBootPackName = "boot_data_ad.dat";
@@ -30,6 +32,15 @@ enum class BootEntry : int32_t {
     BestiaryForms = 22,
     TreasureBoxes = 23,  // kept raw: count, then (kind, flag number) pairs
 };
+
+// The bytes of one entry; empty when its offsets lie outside the pack or run backwards.
+inline ByteView BootPackEntryView(ByteView pack, BootEntry entry) {
+    const int k = static_cast<int>(entry);
+    const int64_t start = pack.U32Le(4 + 4 * k);
+    const int64_t end = pack.U32Le(8 + 4 * k);
+    if (!pack.Contains(4 + 4 * k, 8) || end < start) return ByteView();
+    return pack.Slice(start, end - start);
+}
 
 // The shared files loaded with the master data and kept for the whole run.
 inline constexpr const char* kFieldConstantFile = "field_constant.dat";

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "qelFramework/memory/ByteArray.h"
+
 // The bestiary's data store, a static singleton (Bestiary.cpp): its entries and form groups come from the boot pack
 // (entries 13 and 22); kill counts live in the system record. Game thread only. `terminate` frees both tables and
 // zeroes the counts, so that a start after `quit` reads them afresh.
@@ -32,7 +34,8 @@ public:
     static MonsterBook* getInstance() { return &instance_; }
 
     void initialize();
-    int loadData(char* pack);
+    // 0 when the pack is empty or the entries do not hold what their counts announce.
+    int loadData(const bytearray& pack);
     void terminate();
     MonsterBookData* getData(int index);
     MonsterBookPairData* getPairData(int index);

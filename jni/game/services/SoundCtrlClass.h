@@ -47,8 +47,10 @@ enum class SoundEffect : int32_t {
 
 // The game's sound controller, held by value in the game object (Sound.cpp, SoundThread.cpp). The game thread writes
 // requests, one slot per track; SyncUpdate hands them to the sound thread once per update. The handover flag is the
-// only thing the two threads synchronise on for the request blocks; the fields that both threads touch otherwise
-// (now playing, fade, volumes, the game-side block on a failed play or a finished fade) are guarded by `shared`.
+// only thing the two threads synchronise on for the handed block; the fields that both threads touch otherwise
+// (fade, volumes, loop tables, retries and the game-side block, which the sound thread writes on a failed play or a
+// finished fade) are guarded by `shared`, which is never held while a file is read. The effect cache is guarded by
+// `effectCache`, which the sound thread holds while it loads and starts an effect.
 class SoundCtrlClass {
 public:
     // Game thread.
@@ -72,6 +74,8 @@ public:
     bool IsPlayBGM();
     bool IsReserveTrack(int track) const;
     int GetReserveSoundID(int track) const;
+    // Loads effect `id` into the effect cache ahead of its first request (the battle does so at its start).
+    int PreloadSE(int id);
     void StartUpdateThread();
     void EndUpdateThread();
     void Suspend();
@@ -90,7 +94,7 @@ public:
     uint8_t syncReserve[kSoundTracks];
     int32_t syncType[kSoundTracks];
     int32_t syncID[kSoundTracks];
-    int32_t retries[kSoundTracks];  // failed plays of the handed request
+    int32_t retries[kSoundTracks];  // failed plays of the track's request; kPlayRetries: given up
     std::atomic<uint8_t> playBusy[kSoundTracks];
     int32_t volume[kSoundTracks];  // 0 .. 100
     std::atomic<int32_t> nowBGM;   // 0 when none, or a jingle plays
@@ -107,5 +111,6 @@ public:
     SoundUpdateObject* updateObject;
     QelThread* updateThread;
     bool suspended;
-    std::mutex shared;
+    mutable std::mutex shared;
+    std::mutex effectCache;
 };

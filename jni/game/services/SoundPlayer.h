@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "qelFramework/memory/ByteArray.h"
+
 // The sound-test catalogue, a static singleton (SoundTest.cpp), read from boot-pack entry 14. `terminate` frees the
 // table and zeroes the count.
 struct SoundPlayerData {
@@ -17,7 +19,8 @@ public:
     static SoundPlayer* getInstance() { return &instance_; }
 
     void initialize();
-    int loadData(char* pack);
+    // 0 when the pack is empty or the entries do not hold what their counts announce.
+    int loadData(const bytearray& pack);
     void terminate();
     SoundPlayerData* getData(int n);
     int getDataMax() const { return count; }
