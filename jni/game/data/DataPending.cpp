@@ -53,13 +53,7 @@ PENDING void PaletteCtrlClass::ResetPaletteEvent(int /*slot*/) {}
 
 // services/Bestiary.cpp, services/SoundTest.cpp
 PENDING MonsterBook MonsterBook::instance_;
-PENDING int MonsterBook::loadData(char* /*pack*/) {
-    return 0;
-}
 PENDING SoundPlayer SoundPlayer::instance_;
-PENDING int SoundPlayer::loadData(char* /*pack*/) {
-    return 0;
-}
 
 // the field
 PENDING int FieldClass2::FieldSceneBoot() {

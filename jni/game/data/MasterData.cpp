@@ -429,8 +429,7 @@ bool LoadBootPackTables(GameClass& game, const bytearray& pack) {
         game.LoadDamageProgramData(pack) == 0 || game.LoadEncountGroupData(pack) == 0) {
         return false;
     }
-    auto* bytes = reinterpret_cast<char*>(pack.data);
-    if (MonsterBook::getInstance()->loadData(bytes) == 0 || SoundPlayer::getInstance()->loadData(bytes) == 0) {
+    if (MonsterBook::getInstance()->loadData(pack) == 0 || SoundPlayer::getInstance()->loadData(pack) == 0) {
         return false;
     }
     if (!PairTableFits(BootPackEntry(pack, BootEntry::LinkedMagic))) return false;

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "qelFramework/graphics/FontBase.h"  // kLanguageCount: the twelve languages
-#include "qelFramework/graphics/FontBase.h"  // kLanguageCount
 
 // Message files: section k (1 .. 20) starts at the little-endian offset stored at byte 4 k. A string table section
 // is a big-endian 16-bit row count, then per row 12 language blocks of C word-length strings each. Only the current
