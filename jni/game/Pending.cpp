@@ -39,16 +39,3 @@ PENDING void BattleClass::ReleaseEffectWork() {}
 // the menus: no screen opens yet
 PENDING void menu::MenuSystem::startup(eMenuType /*type*/) {}
 PENDING void menu::MenuLoadConfirm::setLoadType(eType /*type*/) {}
-
-// scenes/Boot.cpp, scenes/Title.cpp, scenes/Error.cpp, scenes/Dialog.cpp
-PENDING void GameClass::BootSceneInit() {}
-PENDING void GameClass::BootScene() {}
-PENDING void GameClass::BootSceneDraw(QelGraphics3D* /*g*/) {}
-PENDING void GameClass::BootSceneEnd() {}
-PENDING void GameClass::TitleSceneInit() {}
-PENDING void GameClass::TitleScene() {}
-PENDING void GameClass::TitleSceneDraw(QelGraphics3D* /*g*/) {}
-PENDING void GameClass::TitleSceneEnd() {}
-PENDING void GameClass::ErrorScene() {}
-PENDING void GameClass::DialogExec() {}
-PENDING void GameClass::DialogDraw() {}
