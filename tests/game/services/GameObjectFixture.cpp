@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "qelFramework/memory/MemoryList.h"
+
 namespace {
 
 GameClass& NewGame(void*& block) {
@@ -19,9 +21,14 @@ void PutLittle32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
 GameObjectTest::GameObjectTest() : game(NewGame(block_)), app_{} {
     app_.game = &game;
     g_myApplet = &app_;
+    // Memory lists as the shell keeps them, so that scratch texts are freed with the lists.
+    initMemoryList();
+    startMemoryCtrlUse();
 }
 
 GameObjectTest::~GameObjectTest() {
+    releaseMemoryListALL();
+    endMemoryCtrlUse();
     g_myApplet = nullptr;
     game.~GameClass();
     std::free(block_);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "qelFramework/memory/MemoryList.h"
+
 namespace {
 
 // The game object as the shell makes it: one zero-filled block. The framework members it holds by value are not
@@ -33,6 +35,9 @@ RulesFixture::RulesFixture()
       links_(2) {
     app_.game = &game;
     g_myApplet = &app_;
+    // Memory lists as the shell keeps them, so that scratch texts are freed with the lists.
+    initMemoryList();
+    startMemoryCtrlUse();
     MasterTables& master = game.master;
     for (ITEM_DATA& item : master.items) item.kind = static_cast<int>(ItemKind::None);
     master.jobCount = kJobs;
@@ -66,6 +71,8 @@ RulesFixture::RulesFixture()
 }
 
 RulesFixture::~RulesFixture() {
+    releaseMemoryListALL();
+    endMemoryCtrlUse();
     g_myApplet = nullptr;
     std::free(block_);
 }
