@@ -13,3 +13,11 @@ void BattleClass::Resume() {}
 bool BattleClass::IsBackKeyEnable() const {
     return false;
 }
+void BattleClass::InitEffectWork(int /*slots*/) {}
+QelEfcCtrl* BattleClass::EffectPlay(int /*effect*/, int /*variant*/, BTLACT* /*from*/, BTLACT* /*to*/, int /*option*/) {
+    return nullptr;
+}
+void BattleClass::ReleaseEffectWork() {}
+int BattleClass::BSC_GetValue(int /*kind*/, int /*n*/) {
+    return 0;
+}

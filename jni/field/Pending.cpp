@@ -18,3 +18,21 @@ void FieldClass2::FieldSceneInit() {}
 void FieldClass2::FieldScene() {}
 void FieldClass2::FieldSceneDraw(QelGraphics3D* /*g*/) {}
 void FieldClass2::FieldSceneEnd() {}
+bool FieldClass2::IsSaveEnabled() const {
+    return false;
+}
+bool FieldClass2::IsTeleportEnabled() const {
+    return false;
+}
+void FieldClass2::CallItemEvent(int /*n*/) {}
+void FieldClass2::FieldMapStart(int /*map*/, bool /*select*/) {}
+int FieldClass2::FieldSceneBoot() {
+    return 0;
+}
+void FieldClass2::FieldImageDispose() {}
+void FieldClass2::InitFlagAndVariableOfSelect() {}
+void FieldClass2::InitFlagAndVariableOfLoad() {}
+int FieldClass2::GetReferenceVariable(int /*kind*/, int /*group*/, int /*n*/) const {
+    return 0;
+}
+void FieldClass2::SetMessageList(const char** /*first*/, const char** /*second*/) {}

@@ -12,5 +12,7 @@ void MenuSystem::execute() {}
 void MenuSystem::shutdown(bool /*dispose*/) {}
 void MenuSystem::terminate() {}
 void MenuSystem::draw(QelGraphics3D* /*g*/) {}
+void MenuSystem::startup(eMenuType /*type*/) {}
+void MenuLoadConfirm::setLoadType(eType /*type*/) {}
 
 }  // namespace menu

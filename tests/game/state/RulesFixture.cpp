@@ -38,6 +38,9 @@ RulesFixture::RulesFixture()
     startMemoryCtrlUse();
     app_.game = &game;
     g_myApplet = &app_;
+    // Memory lists as the shell keeps them, so that scratch texts are freed with the lists.
+    initMemoryList();
+    startMemoryCtrlUse();
     MasterTables& master = game.master;
     for (ITEM_DATA& item : master.items) item.kind = static_cast<int>(ItemKind::None);
     master.jobCount = kJobs;
