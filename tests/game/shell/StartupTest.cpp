@@ -85,8 +85,7 @@ TEST(Startup, WithoutAPackTheGameStartsAndKeepsRunning) {
     EXPECT_TRUE(game.Problems().empty());
 }
 
-// Needs the boot scene, which reports a master-data load that fails.
-TEST(Startup, DISABLED_WithoutAPackTheGameReachesTheErrorMode) {
+TEST(Startup, WithoutAPackTheGameReachesTheErrorMode) {
     GameFixture game;
     ASSERT_TRUE(
         game.RunUntil([] { return GameFixture::Game() != nullptr && GameFixture::Game()->modes.current == 4; }, 300));
