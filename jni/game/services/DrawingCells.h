@@ -17,6 +17,28 @@ inline constexpr int kWindowShadow = 221;
 inline constexpr int kConfigButtonPressed = 222, kConfigButton = 230;
 inline constexpr int kBattleWindowLit = 261, kBattleWindow = 270;
 inline constexpr int kContinueIcon = 170;
+// A plain mark for item and magic types without a picture of their own.
+inline constexpr int kPlainIcon = 1;
+// Item icons, each named by the equipment type that it pictures (GameClass::itemEquipTypeIconTable); item kinds
+// borrow them (GameClass::itemKindIconTable). Types 1, 12 and 27 to 30 have none of their own.
+inline constexpr int kEquipType0Icon = 64, kEquipType2Icon = 66, kEquipType3Icon = 68, kEquipType4Icon = 70;
+inline constexpr int kEquipType5Icon = 72, kEquipType6Icon = 84, kEquipType7Icon = 76, kEquipType8Icon = 78;
+inline constexpr int kEquipType9Icon = 80, kEquipType10Icon = 82, kEquipType11Icon = 86, kEquipType13Icon = 88;
+inline constexpr int kEquipType14Icon = 90, kEquipType15Icon = 92, kEquipType16Icon = 94, kEquipType17Icon = 96;
+inline constexpr int kEquipType18Icon = 98, kEquipType19Icon = 100, kEquipType20Icon = 102, kEquipType21Icon = 104;
+inline constexpr int kEquipType22Icon = 106, kEquipType23Icon = 108, kEquipType24Icon = 110, kEquipType25Icon = 112;
+inline constexpr int kEquipType26Icon = 114;
+// Magic icons by magic type, usable and greyed (GameClass::mgcIconTable, GameClass::mgcDisableIconTable); type 8
+// shares type 6's pair.
+inline constexpr int kMagicType1Icon = 125, kMagicType1GreyIcon = 126;
+inline constexpr int kMagicType2Icon = 116, kMagicType2GreyIcon = 117;
+inline constexpr int kMagicType3Icon = 118, kMagicType3GreyIcon = 119;
+inline constexpr int kMagicType4Icon = 123, kMagicType4GreyIcon = 124;
+inline constexpr int kMagicType5Icon = 122, kMagicType5GreyIcon = 293;
+inline constexpr int kMagicType6Icon = 120, kMagicType6GreyIcon = 121;
+inline constexpr int kMagicType7Icon = 129, kMagicType7GreyIcon = 130;
+inline constexpr int kMagicType9Icon = 131, kMagicType9GreyIcon = 132;
+inline constexpr int kNoIcon = -1;
 enum class FramePiece : int { TopLeft, TopRight, BottomLeft, BottomRight, Top, Bottom, Left, Right, Centre };
 }  // namespace atlas
 

@@ -6,21 +6,57 @@
 // Icons, the hand cursor and small animations: cells and animations of the data of "sysanm.dat", drawn with the
 // textures of the animation control of the same index. An icon number is a cell number.
 
+using namespace atlas;
+
+// Icons by item kind; the weapon kinds 2 to 15 fall back to the icon of their equipment type (GetItemIconIndex).
 const int16_t GameClass::itemKindIconTable[32] = {
-    64, 66, -1, -1, -1, -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1, -1, -1,
-    96, 98, 98, 98, 98, 104, 104, 104, 104, 114, 114, 114, 114, -1, 64, -1,
+    kEquipType0Icon,  kEquipType2Icon,  kNoIcon,          kNoIcon,          kNoIcon,          kNoIcon,
+    kNoIcon,          kNoIcon,          kNoIcon,          kNoIcon,          kNoIcon,          kNoIcon,
+    kNoIcon,          kNoIcon,          kNoIcon,          kNoIcon,          kEquipType17Icon, kEquipType18Icon,
+    kEquipType18Icon, kEquipType18Icon, kEquipType18Icon, kEquipType21Icon, kEquipType21Icon, kEquipType21Icon,
+    kEquipType21Icon, kEquipType26Icon, kEquipType26Icon, kEquipType26Icon, kEquipType26Icon, kNoIcon,
+    kEquipType0Icon,  kNoIcon,
 };
 
 const int16_t GameClass::itemEquipTypeIconTable[31] = {
-    64, 1,  66, 68,  70,  72,  84,  76,  78,  80,  82,  86, -1, 88, 90, 92,
-    94, 96, 98, 100, 102, 104, 106, 108, 110, 112, 114, 1,  1,  1,  1,
+    kEquipType0Icon,  kPlainIcon,       kEquipType2Icon,  kEquipType3Icon,  kEquipType4Icon,  kEquipType5Icon,
+    kEquipType6Icon,  kEquipType7Icon,  kEquipType8Icon,  kEquipType9Icon,  kEquipType10Icon, kEquipType11Icon,
+    kNoIcon,          kEquipType13Icon, kEquipType14Icon, kEquipType15Icon, kEquipType16Icon, kEquipType17Icon,
+    kEquipType18Icon, kEquipType19Icon, kEquipType20Icon, kEquipType21Icon, kEquipType22Icon, kEquipType23Icon,
+    kEquipType24Icon, kEquipType25Icon, kEquipType26Icon, kPlainIcon,       kPlainIcon,       kPlainIcon,
+    kPlainIcon,
 };
 
-const int16_t GameClass::mgcIconTable[kMagicTypeCount] = {-1, 125, 116, 118, 123, 122, 120, 129, 120, 131, -1,
-                                                          -1, -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1};
+const int16_t GameClass::mgcIconTable[kMagicTypeCount] = {
+    kNoIcon,         kMagicType1Icon, kMagicType2Icon, kMagicType3Icon, kMagicType4Icon, kMagicType5Icon,
+    kMagicType6Icon, kMagicType7Icon, kMagicType6Icon, kMagicType9Icon, kNoIcon,         kNoIcon,
+    kNoIcon,         kNoIcon,         kNoIcon,         kNoIcon,         kNoIcon,         kNoIcon,
+    kNoIcon,         kNoIcon,         kNoIcon,
+};
 
-const int16_t GameClass::mgcDisableIconTable[kMagicTypeCount] = {-1, 126, 117, 119, 124, 293, 121, 130, 121, 132, -1,
-                                                                 -1, -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1};
+const int16_t GameClass::mgcDisableIconTable[kMagicTypeCount] = {
+    kNoIcon,
+    kMagicType1GreyIcon,
+    kMagicType2GreyIcon,
+    kMagicType3GreyIcon,
+    kMagicType4GreyIcon,
+    kMagicType5GreyIcon,
+    kMagicType6GreyIcon,
+    kMagicType7GreyIcon,
+    kMagicType6GreyIcon,
+    kMagicType9GreyIcon,
+    kNoIcon,
+    kNoIcon,
+    kNoIcon,
+    kNoIcon,
+    kNoIcon,
+    kNoIcon,
+    kNoIcon,
+    kNoIcon,
+    kNoIcon,
+    kNoIcon,
+    kNoIcon,
+};
 
 namespace {
 

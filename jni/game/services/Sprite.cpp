@@ -37,11 +37,12 @@ void SpriteClass::BoxFSet(int x, int y, int w, int h, int layer, int color) {
     item->color = color;
 }
 
-void SpriteClass::StrSet(const char* text, int x, int y, int layer, int color, int flags) {
-    if (text == nullptr) return;
+SpriteClass::Item* SpriteClass::QueueText(SpriteKind kind, const char* text, int x, int y, int layer, int color,
+                                          int flags) {
+    if (text == nullptr) return nullptr;
     Item* item = AllocItem(layer);
-    if (item == nullptr) return;
-    item->kind = static_cast<int32_t>(SpriteKind::Text);
+    if (item == nullptr) return nullptr;
+    item->kind = static_cast<int32_t>(kind);
     item->x = static_cast<float>(x);
     item->y = static_cast<float>(y);
     item->color = color;
@@ -49,6 +50,11 @@ void SpriteClass::StrSet(const char* text, int x, int y, int layer, int color, i
     _FREE(item->text);
     const ScopedMemoryList list(kMemoryLongLived);
     item->text = _STRDUP(text);
+    return item;
+}
+
+void SpriteClass::StrSet(const char* text, int x, int y, int layer, int color, int flags) {
+    QueueText(SpriteKind::Text, text, x, y, layer, color, flags);
 }
 
 void SpriteClass::StrSet(const char* text, int x, int y, int layer, int color) {
@@ -56,10 +62,7 @@ void SpriteClass::StrSet(const char* text, int x, int y, int layer, int color) {
 }
 
 void SpriteClass::StrBreakSet(const char* text, int x, int y, int layer, int color, int flags) {
-    StrSet(text, x, y, layer, color, flags);
-    if (text != nullptr && last >= 0 && items[last].text != nullptr) {
-        items[last].kind = static_cast<int32_t>(SpriteKind::MultiLineText);
-    }
+    QueueText(SpriteKind::MultiLineText, text, x, y, layer, color, flags);
 }
 
 void SpriteClass::StrBreakSet(const char* text, int x, int y, int layer, int color) {

@@ -42,4 +42,8 @@ public:
     int32_t last;  // index of the last queued item, -1 empty; 0 in the zero-filled object before the first reset
     int32_t offsetX, offsetY;
     Item items[kSpriteItems];
+
+private:
+    // A text item of `kind` with its own copy of `text`; null when the list is full.
+    Item* QueueText(SpriteKind kind, const char* text, int x, int y, int layer, int color, int flags);
 };

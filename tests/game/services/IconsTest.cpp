@@ -32,6 +32,21 @@ TEST(IconRules, ItemIconsComeFromTheKindThenTheEquipmentType) {
     }
 }
 
+TEST(IconRules, IconTablesHoldTheAtlasCellsOfEveryType) {
+    const int16_t equipTypes[31] = {64, 1,  66, 68,  70,  72,  84,  76,  78,  80,  82,  86, -1, 88, 90, 92,
+                                    94, 96, 98, 100, 102, 104, 106, 108, 110, 112, 114, 1,  1,  1,  1};
+    const int16_t kinds[32] = {64, 66, -1, -1, -1, -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1, -1, -1,
+                               96, 98, 98, 98, 98, 104, 104, 104, 104, 114, 114, 114, 114, -1, 64, -1};
+    const int16_t magic[10] = {-1, 125, 116, 118, 123, 122, 120, 129, 120, 131};
+    const int16_t greyMagic[10] = {-1, 126, 117, 119, 124, 293, 121, 130, 121, 132};
+    for (int i = 0; i < 31; ++i) EXPECT_EQ(GameClass::itemEquipTypeIconTable[i], equipTypes[i]) << "type " << i;
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(GameClass::itemKindIconTable[i], kinds[i]) << "kind " << i;
+    for (int i = 0; i < kMagicTypeCount; ++i) {
+        EXPECT_EQ(GameClass::mgcIconTable[i], i < 10 ? magic[i] : -1) << "magic type " << i;
+        EXPECT_EQ(GameClass::mgcDisableIconTable[i], i < 10 ? greyMagic[i] : -1) << "magic type " << i;
+    }
+}
+
 // Atlas cell 0 (the hand) is 2 x 2 red; cell 1 is 4 x 4 green; animation 0 shows cell 1 at (2, 0).
 class IconPixels : public DrawingFixture {
 protected:

@@ -61,6 +61,14 @@ TEST_F(DrawList, TheListHoldsTwoHundredFiftySixItemsAndDropsTheRest) {
     Flush();
     ExpectRgb(0, 0, 0x202020);
     ExpectRgb(11, 11, 0x000000);
+
+    // A text that finds the list full leaves the last queued text as it was.
+    list.Reset();
+    for (int i = 0; i < kSpriteItems - 1; ++i) list.BoxFSet(0, 0, 1, 1, 0, -1);
+    list.StrSet("last", 0, 0, 0, -1);
+    list.StrBreakSet("lost", 0, 0, 0, -1);
+    EXPECT_EQ(list.items[kSpriteItems - 1].kind, static_cast<int>(SpriteKind::Text));
+    EXPECT_STREQ(list.items[kSpriteItems - 1].text, "last");
 }
 
 TEST_F(DrawList, EmptyRectanglesAreNotQueuedAndTextsAreCopies) {
