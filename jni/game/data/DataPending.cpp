@@ -24,23 +24,6 @@ PENDING bool GameClass::loadData(const char* /*name*/, int /*offset*/, void* /*b
 // services/Drawing2D.cpp
 PENDING void GameClass::DrawString(QelGraphics3D* /*g*/, const char* /*text*/, int /*x*/, int /*y*/, int /*flags*/) {}
 
-// state/Party.cpp
-PENDING MEMBER_STATUS* GameClass::GetMember(int id) {
-    return id >= 0 && id < kMemberCount ? &state.members[id] : nullptr;
-}
-PENDING MEMBER_STATUS* GameClass::GetPartyMemberData(int position) {
-    return position >= 0 && position < kPartySize ? GetMember(state.party[position]) : nullptr;
-}
-PENDING const char* GameClass::GetMemberName(const MEMBER_STATUS& member) {
-    return member.name;
-}
-
-// state/NewGame.cpp
-PENDING void GameClass::InitGameData() {}
-PENDING int GameClass::ReadStartData() {
-    return 0;
-}
-
 // services/Sound.cpp
 PENDING int SoundCtrlClass::ReadResourceSound() {
     return 0;
