@@ -72,6 +72,7 @@ TEST_F(MessageTagsTest, StringOperationsStayInsideTheText) {
     EXPECT_EQ(game.StrIndexOf("banana", "x"), -1);
     EXPECT_EQ(game.StrIndexOf("banana", 'n', 3), 4);
     EXPECT_EQ(game.StrIndexOf("banana", "a", 9), -1);
+    EXPECT_EQ(game.StrIndexOf(nullptr, "a"), -1);
     EXPECT_STREQ(game.Substring("harbour", 1, 4), "arb");
     EXPECT_STREQ(game.Substring("harbour", 4), "our");
     EXPECT_STREQ(game.Substring("harbour", 5, 99), "ur");
