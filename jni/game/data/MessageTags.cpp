@@ -161,7 +161,7 @@ int GameClass::StrRegularToIndex(const char* content, int /*type*/) const {
 
 const char* GameClass::StrGetRegularName(int type, int n) {
     switch (static_cast<MessageTag>(type)) {
-        case MessageTag::MapVariable: {
+        case MessageTag::TemporaryVariable: {
             constexpr int kTemporaryVariables = 2;
             return _sprintf("%d", field.GetReferenceVariable(0, kTemporaryVariables, n));
         }

@@ -38,7 +38,7 @@ TEST_F(MessageTagsTest, TagsExpandInPlaceAndKeepTheWordsAround) {
 
 TEST_F(MessageTagsTest, ATagNameCountsAnywhereInItsContent) {
     EXPECT_EQ(game.StrRegularToType("xxcha1"), static_cast<int>(MessageTag::Member));
-    EXPECT_EQ(game.StrRegularToType("usvtmp"), static_cast<int>(MessageTag::MapVariable));  // table order wins
+    EXPECT_EQ(game.StrRegularToType("usvtmp"), static_cast<int>(MessageTag::TemporaryVariable));  // table order wins
     EXPECT_EQ(game.StrRegularToType("none"), -1);
     EXPECT_EQ(game.StrRegularToIndex("ite42", 3), 42);
     EXPECT_EQ(game.StrGetTagEnd("ite<usv2>>tail", 0), 9);
