@@ -339,8 +339,15 @@ TEST_F(MasterDataTest, ReadsTheSmallTablesFromLiteralBytes) {
     // A group of five pairs keeps four and leaves the fifth to be read as the next group (count 1, pair 7/8).
     const Bytes groups = Literal({0x00, 0x02, 0x00, 0x05, 0x00, 0x01, 0x00, 0x01, 0x00, 0x02, 0x00, 0x02, 0x00,
                                   0x03, 0x00, 0x03, 0x00, 0x04, 0x00, 0x04, 0x00, 0x01, 0x00, 0x07, 0x00, 0x08});
-    const bytearray pack =
-        Pack(BootPack({{0, scenarios}, {6, levels}, {17, achievements}, {18, groups}, {23, treasure}}));
+    const Bytes mixing = Literal({0x00, 0x01, 0x00, 0x05, 0x00, 0x06, 0x01, 0x07});       // result, first, second
+    const Bytes combination = Literal({0x00, 0x01, 0xFF, 0xFF, 0x00, 0x02, 0x00, 0x03});  // result -1
+    const bytearray pack = Pack(BootPack({{0, scenarios},
+                                          {6, levels},
+                                          {15, mixing},
+                                          {16, combination},
+                                          {17, achievements},
+                                          {18, groups},
+                                          {23, treasure}}));
 
     ASSERT_EQ(game.LoadScenarioData(pack), 1);
     EXPECT_EQ(game.story.scenarioCount, 2);
@@ -351,6 +358,15 @@ TEST_F(MasterDataTest, ReadsTheSmallTablesFromLiteralBytes) {
     EXPECT_STREQ(game.master.achievements[0].id, "id");
     EXPECT_EQ(game.master.achievements[1].condition, static_cast<int>(AchievementCondition::TreasurePercent));
     EXPECT_STREQ(game.master.achievements[1].id, "z");
+
+    ASSERT_EQ(game.LoadMixingData(pack), 1);
+    ASSERT_EQ(game.master.mixingCount, 1);
+    EXPECT_EQ(game.master.mixing[0].result, 5);
+    EXPECT_EQ(game.master.mixing[0].first, 6);
+    EXPECT_EQ(game.master.mixing[0].second, 263);
+    ASSERT_EQ(game.master.combinationCount, 1);
+    EXPECT_EQ(game.master.combination[0].result, -1);
+    EXPECT_EQ(game.master.combination[0].second, 3);
 
     ASSERT_EQ(game.ReadLevelData(pack), 1);
     EXPECT_EQ(game.GetLvParam(1, static_cast<int>(LevelParam::Experience)), 300);
