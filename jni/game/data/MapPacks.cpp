@@ -12,11 +12,10 @@ namespace {
 
 constexpr int kDirectoryHeaderBytes = 4;
 constexpr int kFileNameBytes = 64;
-constexpr int kOwnImageFlag = 0x20;     // status bits that show character image 1
-constexpr int kSecondImageFlag = 0x10;  // and image 2
-constexpr int kOwnModelFlag = 0x80;     // with useJob: the member's own model even when the job has one
-constexpr int kOwnImage = 1;
-constexpr int kSecondImage = 2;
+// The two shared character images that the status bits MemberStatus::SpriteImage1 and SpriteImage2 show.
+constexpr int kStatusImage1 = 1;
+constexpr int kStatusImage2 = 2;
+constexpr int kOwnModelFlag = 0x80;  // with useJob: the member's own model even when the job has one
 
 bool IsFieldSize(int size) {
     return size == 1 || size == 2 || size == 4;
@@ -188,12 +187,13 @@ void GameClass::SetBattleAnimeData(QelAnmCtrl* control, int subPack, int animati
 void GameClass::CalcPlayerJobModelPattern(MEMBER_STATUS& member, int& animation, int& image, int& variant, bool useJob,
                                           bool jobModel, int flags, bool special) {
     variant = member.ownModel.defaultVariant;
-    if ((flags & kOwnImageFlag) != 0) {
+    const MemberStatuses status = MemberStatuses::FromWord(flags);
+    if (status.Has(MemberStatus::SpriteImage1)) {
         animation = 0;
-        image = kOwnImage;
-    } else if ((flags & kSecondImageFlag) != 0) {
+        image = kStatusImage1;
+    } else if (status.Has(MemberStatus::SpriteImage2)) {
         animation = 0;
-        image = kSecondImage;
+        image = kStatusImage2;
     } else if (member.modelOverride.enabled != 0) {
         animation = member.modelOverride.animation;
         image = member.modelOverride.image;

@@ -54,7 +54,7 @@ inline constexpr const char* kNoMoreApText = "----";
 // Message tags: "<" + name + number + ">", the number itself possibly a tag. The order is the match order.
 enum class MessageTag : int32_t {
     None = -1,
-    MapVariable = 0,        // "tmp": temporary variable n of the field
+    TemporaryVariable = 0,  // "tmp": temporary variable n of the field
     Member = 1,             // "cha"
     PartyMember = 2,        // "par"
     Item = 3,               // "ite"

@@ -161,7 +161,7 @@ int GameClass::StrRegularToIndex(const char* content, int /*type*/) const {
 
 const char* GameClass::StrGetRegularName(int type, int n) {
     switch (static_cast<MessageTag>(type)) {
-        case MessageTag::MapVariable: {
+        case MessageTag::TemporaryVariable: {
             constexpr int kTemporaryVariables = 2;
             return _sprintf("%d", field.GetReferenceVariable(0, kTemporaryVariables, n));
         }
@@ -288,7 +288,7 @@ int GameClass::GetStringWidth(const char* text) {
 
 int GameClass::StrIndexOf(const char* text, const char* part, int start) const {
     const int length = Length(text);
-    if (part == nullptr || start < 0 || start > length) return -1;
+    if (text == nullptr || part == nullptr || start < 0 || start > length) return -1;
     const char* found = std::strstr(text + start, part);
     return found != nullptr ? static_cast<int>(found - text) : -1;
 }

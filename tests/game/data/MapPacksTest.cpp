@@ -1,4 +1,6 @@
+#include "content/AnimationWriter.h"
 #include "content/MapPackWriter.h"
+#include "qelFramework/animation/AnmCtrl.h"
 #include "tests/game/data/DataFixture.h"
 
 namespace {
@@ -73,6 +75,51 @@ TEST_F(MapPacksTest, ADamagedDirectoryOrPackGivesNoMaps) {
     Store("mpk0_0.dat", Literal({1, 2, 3}));
     ASSERT_EQ(game.LoadMapHeader(), 1);
     EXPECT_EQ(game.ReadBuffPackAndHeaderMap(4), nullptr);
+}
+
+// A cell-animation blob whose image list has `images` entries, so that the blob a control got can be told apart.
+content::Bytes AnimationWithImages(int images) {
+    content::AnimationWriter animation;
+    for (int i = 0; i < images; ++i) animation.Image(0, i);
+    animation.Cell(0, 0, 0, 8, 8);
+    animation.Animation().Frame(1).Part(0, 0, 0);
+    return animation.Build();
+}
+
+void AppendLittleWord(content::Bytes& bytes, size_t value) {
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+TEST_F(MapPacksTest, SpecialBattleAnimationsAreFoundThroughTwoOffsetTables) {
+    // Two sub-packs at file offsets 12 and 12 + 8 + |one|; the second holds animations of one and of three images,
+    // each offset counted from the sub-pack's start.
+    const Bytes one = AnimationWithImages(1);
+    const Bytes three = AnimationWithImages(3);
+    Bytes file;
+    AppendLittleWord(file, 2);
+    AppendLittleWord(file, 12);
+    AppendLittleWord(file, 12 + 8 + one.size());
+    AppendLittleWord(file, 1);
+    AppendLittleWord(file, 8);
+    file.insert(file.end(), one.begin(), one.end());
+    AppendLittleWord(file, 2);
+    AppendLittleWord(file, 12);
+    AppendLittleWord(file, 12 + one.size());
+    file.insert(file.end(), one.begin(), one.end());
+    file.insert(file.end(), three.begin(), three.end());
+    game.sharedFiles.battleSpecialAnimation = Copy(file);
+
+    const struct {
+        int subPack, animation, images;
+    } cases[] = {{1, 1, 3}, {1, 0, 1}, {0, 0, 1}, {0, 1, -1}, {2, 0, -1}, {-1, 0, -1}, {1, 2, -1}};
+    for (const auto& c : cases) {
+        QelAnmCtrl control{};
+        control.imageListCount = -1;  // left alone when nothing is bound
+        game.SetBattleAnimeData(&control, c.subPack, c.animation);
+        EXPECT_EQ(control.imageListCount, c.images) << c.subPack << " " << c.animation;
+        control.Release();
+    }
+    game.sharedFiles.battleSpecialAnimation.free();
 }
 
 TEST_F(MapPacksTest, AMemberModelComesFromStatusOverrideJobOrItsOwn) {

@@ -114,6 +114,277 @@ TEST_F(MasterDataTest, ReadsItemsProgramsAndGroupsFromLiteralBytes) {
     EXPECT_EQ(game.GetEncountGroupData(2), nullptr);
 }
 
+TEST_F(MasterDataTest, ReadsMagicJobsAbilitiesAndMonstersFromLiteralBytes) {
+    const Bytes magic = Literal({
+        0x00, 0x01, 0x01, 'm',  0x00,        // one record, its name
+        0x05, 0x03, 0x00, 0x00, 0x03, 0xE8,  // type, level, price 1000
+        0xC8, 0x0B, 0x80, 0x02, 0x41, 0x90,  // cost 200, start effect, flags, field use, target bits
+        0x00, 0x64, 0xFF, 0x9C, 0x00, 0x5A,  // power 100, second power -100, hit 90
+        0x00, 0x34, 0x00, 0x07, 0x00, 0x08,  // special kind 52 (roulette), damage program, script
+        0x00, 0x02, 0x01, 0x02, 0x04, 0x05,  // field event, element, race, action, field effect kind
+        0x00, 0x01, 0x00, 0x20, 0x00, 0x1E, 0x00, 0x32, 0x80, 0x80,  // status bits, time 30, chance 50, display
+        0x01, 0x2C, 0x09, 0x01, 0x2D, 0x0A, 0x01, 0x2E, 0xFB, 0xFF, 0xFF, 0x0C,  // four (number, variation)
+        0xF0, 0xFE, 0x03, 0x7F, 0x01, 0x00, 0xC0, 0x00,  // palette, screen colour -2, mode, frames, message, song
+    });
+    const Bytes jobs = Literal({
+        0x00, 0x01, 0x00, 0x00,                          // one record, an empty name
+        0xC8, 0x06, 0x80, 0x00, 0x01, 0x02,              // model image 200, animation, equipment mask
+        0x01, 0x02, 0x0A, 0x0B, 0x0C, 0x0D,              // the two unused values, strength .. magic
+        0x00, 0x11, 0x12, 0x13, 0x21, 0x22, 0x23, 0xFF,  // fixed and innate abilities
+        0x07,                                            // mastery level
+        0x00, 0x0A, 0x00, 0x30, 0x00, 0x14, 0x00, 0x31, 0x00, 0x1E, 0x00, 0x32, 0x00, 0x28, 0x00, 0x33,  //
+        0x00, 0x32, 0x00, 0x34, 0x00, 0x3C, 0x00, 0x35, 0x03, 0xE8, 0x00, 0x4A,  // (points, ability) x 7
+        0x05,                                                                    // flags
+    });
+    const Bytes commands = Literal({
+        0x00, 0x01, 0x03, 'a',  'b',  'c',  0x00,  // one record, its name
+        0x00, 0x2A, 0xFF, 0xF6, 0x81, 0x02,        // icon 42, charge time -10, idle animation 129, motion
+        0x80, 0x00, 0x33, 0x90, 0x04,              // forbidden status (sign-extended), target bits, list flags
+        0x00, 0x10, 0x00, 0x01, 0x18, 0x00, 0x11,  // type mask, flags, action
+        0x01, 0x02, 0xFF, 0xFE, 0xFA, 0x0F, 0xA5,  // fixed id 258, script -2, sort key 250, menu, select flags
+    });
+    const Bytes passives = Literal({
+        0x00, 0x01, 0x00, 0x00,              // one record, an empty name
+        0x19, 0x0A, 0x01, 0x02, 0x03, 0x04,  // hit and magic point percent, four minimums
+        0x05, 0x06, 0x31, 0x80, 0x01,        // division, grade, command 49, magic level mask
+        0x00, 0x00, 0x40, 0x00, 0x00, 0x60,  // equipment permission, ability flags
+        0x80, 0x10, 0xFF, 0xFD, 0x7E,        // flags 2, member value and its minimum 255, sort key -3
+    });
+    const Bytes monsters = Literal({
+        0x00, 0x01, 0x01, 'x',  0x00,                                // one record, its name
+        0xFF,                                                        // level -1
+        0x00, 0x01, 0x11, 0x70, 0x00, 0x00, 0x01, 0x2C,              // hit points 70000, magic 300
+        0x00, 0x00, 0x27, 0x10, 0x00, 0x00, 0x00, 0x63,              // experience 10000, money 99
+        0xC8, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x84,        // attack 200 .. flags
+        0x20, 0x01, 0x02, 0x04, 0x08, 0x10,                          // race, weak .. absorb, sure hit
+        0x80, 0x00, 0x00, 0x01, 0x00, 0x00, 0x10, 0x00, 0x40,        // immunity, auto status, attack
+        0x01, 0xFF, 0x00, 0x0C,                                      // attack magic 511, summon 12
+        0x00, 0x01, 0x00, 0x02, 0x00, 0x03, 0x01, 0x00,              // skills, the last 256
+        0x00, 0x15, 0x00, 0x16, 0x00, 0x17, 0x00, 0x18, 0x00, 0x64,  // items 21 .. 24, image 100
+        0xFF, 0x02, 0xFF, 0xFF,                                      // variant -1, set 2, weapon -1
+    });
+    const bytearray pack = Pack(BootPack({{1, magic}, {3, commands}, {2, passives}, {5, jobs}, {7, monsters}}));
+
+    ASSERT_EQ(game.LoadMagicData(pack), 1);
+    const MGC_DATA& m = *game.GetMgcData(0);
+    const struct {
+        int actual, expected;
+    } magicFields[] = {
+        {m.type, 5},
+        {m.level, 3},
+        {m.price, 1000},
+        {m.mpCost, 200},
+        {m.startEffect, 11},
+        {m.flags, 0x8002},
+        {m.useFlags, 0x41},
+        {m.targetBits, 0x90 | kRouletteTargetBit},
+        {m.power, 100},
+        {m.secondPower, -100},
+        {m.hit, 90},
+        {m.specialKind, 52},
+        {m.damageProgram, 7},
+        {m.script, 8},
+        {m.fieldEvent, 2},
+        {m.element, 1},
+        {m.raceBits, 2},
+        {m.actionBits, 4},
+        {m.fieldEffectKind, 5},
+        {m.statusBits, 0x10020},
+        {m.statusTime, 30},
+        {m.statusChance, 50},
+        {m.displayFlags, 0x8080},
+        {m.singleEffect.number, 300},
+        {m.singleEffect.variation, 9},
+        {m.allPartyEffect.number, 301},
+        {m.allPartyEffect.variation, 10},
+        {m.allEnemyEffect.number, 302},
+        {m.allEnemyEffect.variation, 251},
+        {m.extraEffect.number, -1},
+        {m.extraEffect.variation, 12},
+        {m.paletteColor, 240},
+        {m.screenColor, -2},
+        {m.screenMode, 3},
+        {m.screenFrames, 127},
+        {m.battleMessage, 256},
+        {m.songBits, 0xC000},
+    };
+    for (size_t i = 0; i < std::size(magicFields); ++i) {
+        EXPECT_EQ(magicFields[i].actual, magicFields[i].expected) << "magic field " << i;
+    }
+    EXPECT_EQ(game.master.magicTypeCounts[5], 1);
+
+    ASSERT_EQ(game.LoadJobData(pack), 1);
+    const JOB_DATA& j = *game.GetJobData(0);
+    const struct {
+        int actual, expected;
+    } jobFields[] = {
+        {j.modelImage, 200},
+        {j.modelAnimation, 6},
+        {j.equipTypeMask, static_cast<int>(0x80000102u)},
+        {j.unused1, 1},
+        {j.unused2, 2},
+        {j.baseStats[0], 10},
+        {j.baseStats[3], 13},
+        {j.fixedAbilities[0], 0},
+        {j.fixedAbilities[3], 0x13},
+        {j.innateAbilities[0], 0x21},
+        {j.innateAbilities[3], 255},
+        {j.masteryLevel, 7},
+        {j.levels[0].points, 10},
+        {j.levels[0].ability, 0x30},
+        {j.levels[5].points, 60},
+        {j.levels[6].points, 1000},
+        {j.levels[6].ability, 74},
+        {j.flags, 5},
+    };
+    for (size_t i = 0; i < std::size(jobFields); ++i) {
+        EXPECT_EQ(jobFields[i].actual, jobFields[i].expected) << "job field " << i;
+    }
+
+    ASSERT_EQ(game.LoadCommandAbility(pack), 1);
+    const COMMANDABILITY_DATA& c = *game.GetCommandAbilityData(0);
+    const struct {
+        int64_t actual, expected;
+    } commandFields[] = {
+        {c.icon, 42},          {c.chargeTime, -10},      {c.idleAnimation, 129},
+        {c.motion, 2},         {c.forbidStatus, -32768}, {c.targetBits, 0x33},
+        {c.listFlags, 0x9004}, {c.typeMask, 0x100001},   {c.flags, 0x1800},
+        {c.action, 0x11},      {c.fixedId, 258},         {c.script, -2},
+        {c.menuSortKey, 250},  {c.menuFlags, 0x0F},      {c.selectFlags, 0xA5},
+    };
+    for (size_t i = 0; i < std::size(commandFields); ++i) {
+        EXPECT_EQ(commandFields[i].actual, commandFields[i].expected) << "command field " << i;
+    }
+
+    ASSERT_EQ(game.LoadPassiveAbility(pack), 1);
+    const PASSIVEABILITY_DATA& p = *game.GetPassiveAbilityData(0);
+    const struct {
+        int actual, expected;
+    } passiveFields[] = {
+        {p.hpPercent, 25},
+        {p.mpPercent, 10},
+        {p.statMinimum[0], 1},
+        {p.statMinimum[3], 4},
+        {p.division, 5},
+        {p.grade, 6},
+        {p.command, 49},
+        {p.magicLevelMask, 0x8001},
+        {p.equipTypeMask, 0x4000},
+        {p.abilityFlags, 0x60},
+        {p.abilityFlags2, 0x80},
+        {p.memberValueIndex, 16},
+        {p.memberValueAmount, 255},
+        {p.sortKey, -3},
+        {p.sortFlags, 126},
+    };
+    for (size_t i = 0; i < std::size(passiveFields); ++i) {
+        EXPECT_EQ(passiveFields[i].actual, passiveFields[i].expected) << "passive field " << i;
+    }
+
+    ASSERT_EQ(game.LoadMonsterData(pack), 1);
+    const MONSTER_DATA& e = *game.GetEnemyData(0);
+    const struct {
+        int actual, expected;
+    } monsterFields[] = {
+        {e.level, -1},
+        {e.maxHp, 70000},
+        {e.maxMp, 300},
+        {e.experience, 10000},
+        {e.money, 99},
+        {e.attack, 200},
+        {e.attackMultiplier, 2},
+        {e.magicEvade, 6},
+        {e.magic, 8},
+        {e.flags, 0x84},
+        {e.raceBits, 0x20},
+        {e.elements[0], 0},
+        {e.elements[1], 0},
+        {e.elements[2], 1},
+        {e.elements[5], 8},
+        {e.sureHitBits, 0x10},
+        {e.statusImmune, static_cast<int>(0x80000001u)},
+        {e.autoStatus, 0x1000},
+        {e.attackFlags, 0x40},
+        {e.attackMagic, 511},
+        {e.summonMagic, 12},
+        {e.skills[0], 1},
+        {e.skills[3], 256},
+        {e.dropItem, 21},
+        {e.sureDropItem, 22},
+        {e.stealItem, 23},
+        {e.rareStealItem, 24},
+        {e.image, 100},
+        {e.imageVariant, -1},
+        {e.animationSet, 2},
+        {e.weapon, -1},
+    };
+    for (size_t i = 0; i < std::size(monsterFields); ++i) {
+        EXPECT_EQ(monsterFields[i].actual, monsterFields[i].expected) << "monster field " << i;
+    }
+}
+
+TEST_F(MasterDataTest, ReadsTheSmallTablesFromLiteralBytes) {
+    const Bytes scenarios = Literal({0x00, 0x02, 0x02, 'a', 'b', 0x00, 0x00, 0x00});
+    const Bytes achievements = Literal({
+        0x00, 0x02,                                                              // two records
+        0x00, 0x06, 0x00, 0x00, 0x00, 0xEA,                                      // flag condition, flag 234
+        0x00, 0x02, 'i',  'd',  0x00, 0x00, 0x01, 'x',  0x00, 0x00, 0x00, 0x00,  // id, two dropped texts
+        0x00, 0x2E, 0x00, 0x00, 0x00, 0x64,                                      // treasure percent 100
+        0x00, 0x01, 'z',  0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 'q',  'q',  0x00,
+    });
+    Bytes levels(2 + kLevelRows * 8, 0);
+    const Bytes secondRow = Literal({0x00, 0x00, 0x01, 0x2C, 0x00, 0x23, 0xFF, 0xFE});  // 300, 35, -2
+    std::copy(secondRow.begin(), secondRow.end(), levels.begin() + 2 + 8);
+    const Bytes treasure = Literal({0x00, 0x02, 0x00, 0x02, 0x00, 0x33, 0x00, 0x07, 0x00, 0x01});
+    // A group of five pairs keeps four and leaves the fifth to be read as the next group (count 1, pair 7/8).
+    const Bytes groups = Literal({0x00, 0x02, 0x00, 0x05, 0x00, 0x01, 0x00, 0x01, 0x00, 0x02, 0x00, 0x02, 0x00,
+                                  0x03, 0x00, 0x03, 0x00, 0x04, 0x00, 0x04, 0x00, 0x01, 0x00, 0x07, 0x00, 0x08});
+    const Bytes mixing = Literal({0x00, 0x01, 0x00, 0x05, 0x00, 0x06, 0x01, 0x07});       // result, first, second
+    const Bytes combination = Literal({0x00, 0x01, 0xFF, 0xFF, 0x00, 0x02, 0x00, 0x03});  // result -1
+    const bytearray pack = Pack(BootPack({{0, scenarios},
+                                          {6, levels},
+                                          {15, mixing},
+                                          {16, combination},
+                                          {17, achievements},
+                                          {18, groups},
+                                          {23, treasure}}));
+
+    ASSERT_EQ(game.LoadScenarioData(pack), 1);
+    EXPECT_EQ(game.story.scenarioCount, 2);
+    ASSERT_EQ(game.LoadAchievementData(pack), 1);
+    ASSERT_EQ(game.master.achievementCount, 2);
+    EXPECT_EQ(game.master.achievements[0].condition, static_cast<int>(AchievementCondition::FieldFlag));
+    EXPECT_EQ(game.master.achievements[0].value, 234);
+    EXPECT_STREQ(game.master.achievements[0].id, "id");
+    EXPECT_EQ(game.master.achievements[1].condition, static_cast<int>(AchievementCondition::TreasurePercent));
+    EXPECT_STREQ(game.master.achievements[1].id, "z");
+
+    ASSERT_EQ(game.LoadMixingData(pack), 1);
+    ASSERT_EQ(game.master.mixingCount, 1);
+    EXPECT_EQ(game.master.mixing[0].result, 5);
+    EXPECT_EQ(game.master.mixing[0].first, 6);
+    EXPECT_EQ(game.master.mixing[0].second, 263);
+    ASSERT_EQ(game.master.combinationCount, 1);
+    EXPECT_EQ(game.master.combination[0].result, -1);
+    EXPECT_EQ(game.master.combination[0].second, 3);
+
+    ASSERT_EQ(game.ReadLevelData(pack), 1);
+    EXPECT_EQ(game.GetLvParam(1, static_cast<int>(LevelParam::Experience)), 300);
+    EXPECT_EQ(game.GetLvParam(1, static_cast<int>(LevelParam::HitPointBase)), 35);
+    EXPECT_EQ(game.GetLvParam(1, static_cast<int>(LevelParam::MagicPointBase)), -2);
+
+    ASSERT_EQ(game.LoadEncountGroupData(pack), 1);
+    EXPECT_EQ(game.GetEncountGroupData(0)->count, 4);
+    EXPECT_EQ(game.GetEncountGroupData(0)->pairs[3].monster, 4);
+    EXPECT_EQ(game.GetEncountGroupData(1)->count, 1);
+    EXPECT_EQ(game.GetEncountGroupData(1)->pairs[0].monster, 7);
+    EXPECT_EQ(game.GetEncountGroupData(1)->pairs[0].weight, 8);
+
+    ASSERT_EQ(game.LoadTreasureBoxCheckData(pack), 1);
+    EXPECT_EQ(game.GetTreasureBoxCheckDataCount(), 2);
+    EXPECT_FALSE(game.IsTreasureBoxGet(1));  // kind 7 asks no flag group
+}
+
 TEST_F(MasterDataTest, ACountBeyondItsEntryOrAnEntryOutsideThePackFailsAndLeavesTheTableEmpty) {
     const Bytes twoPromisedOneGiven = Literal({0x00, 0x02, 0x00, 0x01, 0x00, 0x02, 0x00, 0x03});
     const bytearray pack = Pack(BootPack({{15, twoPromisedOneGiven}, {16, Literal({0x00, 0x00})}}));

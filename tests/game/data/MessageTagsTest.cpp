@@ -38,7 +38,7 @@ TEST_F(MessageTagsTest, TagsExpandInPlaceAndKeepTheWordsAround) {
 
 TEST_F(MessageTagsTest, ATagNameCountsAnywhereInItsContent) {
     EXPECT_EQ(game.StrRegularToType("xxcha1"), static_cast<int>(MessageTag::Member));
-    EXPECT_EQ(game.StrRegularToType("usvtmp"), static_cast<int>(MessageTag::MapVariable));  // table order wins
+    EXPECT_EQ(game.StrRegularToType("usvtmp"), static_cast<int>(MessageTag::TemporaryVariable));  // table order wins
     EXPECT_EQ(game.StrRegularToType("none"), -1);
     EXPECT_EQ(game.StrRegularToIndex("ite42", 3), 42);
     EXPECT_EQ(game.StrGetTagEnd("ite<usv2>>tail", 0), 9);
@@ -72,6 +72,7 @@ TEST_F(MessageTagsTest, StringOperationsStayInsideTheText) {
     EXPECT_EQ(game.StrIndexOf("banana", "x"), -1);
     EXPECT_EQ(game.StrIndexOf("banana", 'n', 3), 4);
     EXPECT_EQ(game.StrIndexOf("banana", "a", 9), -1);
+    EXPECT_EQ(game.StrIndexOf(nullptr, "a"), -1);
     EXPECT_STREQ(game.Substring("harbour", 1, 4), "arb");
     EXPECT_STREQ(game.Substring("harbour", 4), "our");
     EXPECT_STREQ(game.Substring("harbour", 5, 99), "ur");

@@ -49,6 +49,20 @@ TEST_F(MessagesTest, KeepsOnlyTheChosenLanguageFromLiteralBytes) {
     EXPECT_EQ(strings.Count(), 0);
 }
 
+TEST_F(MessagesTest, ReadsHelpRangesFromLiteralBytes) {
+    // Every section offset 0 (an empty table at the file's start) but section 14's, at byte 56, which points at 84.
+    Bytes file(4 * 21, 0);
+    file[4 * 14] = 84;
+    const Bytes ranges = Literal({0x00, 0x02, 0x00, 0x05, 0x00, 0x09, 0xFF, 0xFF, 0x00, 0x03});
+    file.insert(file.end(), ranges.begin(), ranges.end());
+    Store(kSystemMessageFile, file);
+    game.LoadMessageData();
+    ASSERT_EQ(game.messages.helpRangeCount, 2);
+    EXPECT_EQ(std::vector<int>(game.messages.helpRanges, game.messages.helpRanges + 4),
+              (std::vector<int>{5, 9, -1, 3}));
+    EXPECT_EQ(game.messages.system.Count(), 0);
+}
+
 TEST_F(MessagesTest, LoadsTheSystemTablesOfTheCurrentLanguage) {
     content::MessageFileWriter messages;
     messages.Section(MessageSection::System).Add(ByLanguage("zero")).Add(ByLanguage("one <usv3> end"));

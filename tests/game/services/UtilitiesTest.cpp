@@ -1,4 +1,5 @@
 #include <cstring>
+#include <functional>
 
 #include "tests/game/data/DataFixture.h"
 
@@ -74,6 +75,29 @@ TEST_F(UtilitiesTest, QuickSortOrdersDistinctKeysAndTheirValues) {
         EXPECT_EQ(game.sort.sortKey[i], keys[values[i]]) << i;
         if (i > 0) {
             EXPECT_LT(game.sort.sortKey[i - 1], game.sort.sortKey[i]) << i;
+        }
+    }
+}
+
+TEST_F(UtilitiesTest, QuickSortOrdersAFullKeyAreaInAnyStartingOrder) {
+    // Item sorts fill all 300 keys; the pending ranges must fit the fixed stack whatever order they come in.
+    const auto ascending = [](int i) { return int64_t{i}; };
+    const auto descending = [](int i) { return int64_t{kSortKeys - i}; };
+    const auto organPipe = [](int i) { return int64_t{i < kSortKeys / 2 ? 2 * i : 2 * (kSortKeys - i) + 1}; };
+    const auto scattered = [](int i) { return int64_t{(i * 7919) % kSortKeys} << 20 | i; };
+    const std::function<int64_t(int)> orders[] = {ascending, descending, organPipe, scattered};
+    for (size_t order = 0; order < std::size(orders); ++order) {
+        int values[kSortKeys];
+        for (int i = 0; i < kSortKeys; ++i) {
+            game.sort.sortKey[i] = orders[order](i);
+            values[i] = i;
+        }
+        game.QuickSort(values, 0, kSortKeys - 1);
+        for (int i = 0; i < kSortKeys; ++i) {
+            ASSERT_EQ(game.sort.sortKey[i], orders[order](values[i])) << order << " " << i;
+            if (i > 0) {
+                ASSERT_LT(game.sort.sortKey[i - 1], game.sort.sortKey[i]) << order << " " << i;
+            }
         }
     }
 }
