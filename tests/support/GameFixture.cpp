@@ -1,6 +1,7 @@
 #include "tests/support/GameFixture.h"
 
 #include <GLES/gl.h>
+#include <gtest/gtest.h>
 #include <vyn/AudioOutput.h>
 
 #include <cmath>
@@ -50,6 +51,8 @@ GameFixture::GameFixture(GameOptions options)
 
 GameFixture::~GameFixture() {
     Quit();
+    // Whatever the test did not look at still fails it, quitting included.
+    for (const std::string& problem : Problems()) ADD_FAILURE() << problem;
     SteppedClock::Stop();
     std::error_code ignored;
     std::filesystem::remove_all(temporaryRoot_, ignored);
