@@ -101,6 +101,31 @@ TEST(PlayTime, CountsInFieldAndBattleOnlyAndSkipsStallsAndJumps) {
     EXPECT_TRUE(game.Problems().empty());
 }
 
+// At 60 frames a second every tick is drawn twice: the deferred list must be there both times.
+TEST(DrawList, TheFramesBetweenTwoTicksKeepTheListAndTheNextTickEmptiesIt) {
+    GameFixture game;
+    ASSERT_TRUE(game.RunUntil([] { return GameFixture::Game() != nullptr && GameFixture::Game()->started; }, 40));
+    GameClass& state = *GameFixture::Game();
+    state.modes.current = state.modes.next = 5;  // no scene queues anything of its own
+    const auto updates = [&] { return game.Host().Record().backButtonValues.size(); };
+    int framesWithoutTick = 0;
+    int ticks = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        state.sprites.last = 0;  // one item queued by the tick before
+        const auto before = updates();
+        game.Render();
+        if (updates() == before) {
+            ++framesWithoutTick;
+            EXPECT_EQ(state.sprites.GetRegistry(), 0) << frame;
+        } else {
+            ++ticks;
+            EXPECT_EQ(state.sprites.GetRegistry(), -1) << frame;
+        }
+    }
+    EXPECT_EQ(framesWithoutTick, 4);
+    EXPECT_EQ(ticks, 4);
+}
+
 TEST(Handset, ColoursAndLoadedRanges) {
     EXPECT_EQ(GetBrewSystemColor(0x102030), 0x102030FF);
     EXPECT_EQ(GetBrewSystemColor(0xFFFFFF), static_cast<int>(0xFFFFFFFFu));
