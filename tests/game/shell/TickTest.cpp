@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <numeric>
 #include <vector>
 
@@ -16,11 +17,15 @@ namespace {
 
 using vyn::test::GameFixture;
 
-// A game object of zero bytes in a mode of its own, so that only the mode machine runs: modes above 4 have no scene
-// and no hooks. The end hook's common part clears the dialog's remain flag, which shows whether it ran.
+// A game object made as the shell makes it (zeroed, then value-initialised in place), in a mode of its own, so that
+// only the mode machine runs: modes above 4 have no scene and no hooks. The end hook's common part clears the dialog's
+// remain flag, which shows whether it ran.
 struct ModeGame {
-    ModeGame() : block(std::calloc(1, sizeof(GameClass))), game(*static_cast<GameClass*>(block)) {}
-    ~ModeGame() { std::free(block); }
+    ModeGame() : block(std::calloc(1, sizeof(GameClass))), game(*new (block) GameClass()) {}
+    ~ModeGame() {
+        game.~GameClass();
+        std::free(block);
+    }
     bool Changed(int from, int next, bool forced) {
         game.modes.current = from;
         game.modes.next = next;
