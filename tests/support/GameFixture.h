@@ -82,6 +82,8 @@ public:
     void Call(const char* name, const std::function<void(JNIEnv*, jclass)>& call);
 
 private:
+    void KeepGlErrors(const char* after);
+
     std::unique_ptr<GlContext> gl_;
     std::unique_ptr<host::HostEnv> host_;
     std::string temporaryRoot_;
