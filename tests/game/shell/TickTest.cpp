@@ -9,6 +9,7 @@
 
 #include "game/GameClass.h"
 #include "game/shell/App.h"
+#include "game/shell/ModeRules.h"
 #include "qelFramework/graphics/Graphics3D.h"
 #include "qelFramework/host/QelView.h"
 #include "tests/support/GameFixture.h"
@@ -59,6 +60,38 @@ TEST(MainModes, AChangeRunsTheEndHookUnlessItIsAnUnforcedOneToAModeAbove3) {
         if (c.from != c.next || c.forced) {
             EXPECT_EQ(modes.game.modes.previous, c.from);
         }
+    }
+}
+
+TEST(MainModes, EachChangeSilencesTheEffectsAndRunsTheHooksItsRuleSays) {
+    const struct {
+        const char* what;
+        int from, next;
+        bool forced;
+        ModeChangeSteps steps;  // applies, silence, end hook, init hook
+    } cases[] = {
+        {"field again", 2, 2, false, {false, false, false, false}},
+        {"field again, forced", 2, 2, true, {true, true, true, true}},
+        {"start-up to boot", -1, 0, false, {true, true, true, true}},
+        {"boot to title", 0, 1, false, {true, true, true, true}},
+        {"error to title", 4, 1, false, {true, true, true, true}},
+        {"title to field", 1, 2, false, {true, true, true, true}},
+        {"field to battle", 2, 3, false, {true, false, true, true}},
+        {"field to battle, forced", 2, 3, true, {true, false, true, true}},
+        {"battle to field", 3, 2, false, {true, true, true, true}},
+        {"error to battle", 4, 3, false, {true, false, true, false}},
+        {"error to battle, forced", 4, 3, true, {true, false, true, true}},
+        {"error to field", 4, 2, false, {true, true, true, false}},
+        {"error to boot, forced", 4, 0, true, {true, true, true, true}},
+        {"field to error", 2, 4, false, {true, false, false, false}},
+        {"field to error, forced", 2, 4, true, {true, true, true, true}},
+    };
+    for (const auto& c : cases) {
+        const ModeChangeSteps steps = PlanModeChange(c.from, c.next, c.forced);
+        EXPECT_EQ(steps.applies, c.steps.applies) << c.what;
+        EXPECT_EQ(steps.silenceEffects, c.steps.silenceEffects) << c.what;
+        EXPECT_EQ(steps.endOld, c.steps.endOld) << c.what;
+        EXPECT_EQ(steps.initNew, c.steps.initNew) << c.what;
     }
 }
 
