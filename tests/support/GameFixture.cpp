@@ -1,6 +1,7 @@
 #include "tests/support/GameFixture.h"
 
 #include <GLES/gl.h>
+#include <gtest/gtest.h>
 #include <vyn/AudioOutput.h>
 
 #include <cmath>
@@ -50,6 +51,8 @@ GameFixture::GameFixture(GameOptions options)
 
 GameFixture::~GameFixture() {
     Quit();
+    // Whatever the test did not look at still fails it, quitting included.
+    for (const std::string& problem : Problems()) ADD_FAILURE() << problem;
     SteppedClock::Stop();
     std::error_code ignored;
     std::filesystem::remove_all(temporaryRoot_, ignored);
@@ -75,9 +78,13 @@ void GameFixture::Render() {
     quit_ = false;
     Call("render",
          [](JNIEnv* env, jclass cls) { Java_com_korvath_android_1googleplay_VYN_1GP_MainActivity_render(env, cls); });
+    KeepGlErrors("a frame");
+}
+
+void GameFixture::KeepGlErrors(const char* after) {
     for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
-        char line[64];
-        std::snprintf(line, sizeof line, "GL error 0x%04X after a frame", error);
+        char line[96];
+        std::snprintf(line, sizeof line, "GL error 0x%04X after %s", error, after);
         glErrors_.emplace_back(line);
     }
 }
@@ -160,6 +167,7 @@ void GameFixture::Quit() {
     if (quit_) return;
     Call("quit",
          [](JNIEnv* env, jclass cls) { Java_com_korvath_android_1googleplay_VYN_1GP_MainActivity_quit(env, cls); });
+    KeepGlErrors("quit");
     quit_ = true;
 }
 

@@ -27,7 +27,8 @@ struct GameOptions {
 
 // The whole game run headless through its fourteen exports: a temporary save folder, a pack folder, the desktop host,
 // a real GL context, the stepped clock and captured sound. Frames come at 60 per second of stepped time. Every JNI
-// misuse and GL error seen on the way is kept in Problems(); the destructor quits the game.
+// misuse and GL error seen on the way is kept in Problems(); the destructor quits the game and fails the running test
+// with each problem that Problems() has not handed out.
 class GameFixture {
 public:
     static constexpr double kFramePeriodMs = 1000.0 / 60.0;
@@ -81,6 +82,8 @@ public:
     void Call(const char* name, const std::function<void(JNIEnv*, jclass)>& call);
 
 private:
+    void KeepGlErrors(const char* after);
+
     std::unique_ptr<GlContext> gl_;
     std::unique_ptr<host::HostEnv> host_;
     std::string temporaryRoot_;

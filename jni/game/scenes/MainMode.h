@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// The game object's main modes and the mode numbers around them (Modes.cpp).
+// The game object's main modes and the mode numbers around them (shell/GameTick.cpp).
 enum class MainMode : int32_t {
     None = -1,  // before start-up's first change
     Boot = 0,

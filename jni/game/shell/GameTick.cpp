@@ -4,6 +4,7 @@
 
 #include "game/GameClass.h"
 #include "game/shell/App.h"
+#include "game/shell/ModeRules.h"
 #include "menu/MenuSystem.h"
 #include "qelFramework/graphics/Font.h"
 #include "qelFramework/graphics/Graphics3D.h"
@@ -120,33 +121,31 @@ bool GameClass::ModeCheck(int mode) const {
     return modes.current == mode;
 }
 
+ModeChangeSteps PlanModeChange(int current, int next, bool forced) {
+    constexpr int title = static_cast<int>(MainMode::Title);
+    constexpr int battle = static_cast<int>(MainMode::Battle);
+    if (next == current && !forced) return {};
+    const bool leavingAboveBattle = current > battle && !forced;
+    if (next == title) return {true, true, true, true};
+    if (next == battle) return {true, false, true, !leavingAboveBattle};
+    if (next < battle || forced) return {true, true, true, !leavingAboveBattle};
+    return {true, false, false, false};
+}
+
 void GameClass::ChangeMainFunc() {
     const int current = modes.current;
     const int next = modes.next;
-    const bool forced = modes.forced;
-    if (next == current && !forced) {
-        modes.forced = false;
-        return;
+    const ModeChangeSteps steps = PlanModeChange(current, next, modes.forced);
+    if (steps.applies) {
+        if (steps.silenceEffects) {
+            sound.ReserveSE(0);
+            sound.ReserveSE2(0);
+        }
+        if (steps.endOld) EndScene(current);
+        if (steps.initNew) InitScene(next);
+        modes.previous = current;
+        modes.current = next;
     }
-    // Hooks of a mode above 3 (the error mode) are skipped on an unforced change; comparisons are signed, so the
-    // start-up's -1 runs them.
-    const bool skipInit = current > static_cast<int>(MainMode::Battle) && !forced;
-    if (next == static_cast<int>(MainMode::Title)) {
-        sound.ReserveSE(0);
-        sound.ReserveSE2(0);
-        EndScene(current);
-        InitScene(next);
-    } else if (next == static_cast<int>(MainMode::Battle)) {
-        EndScene(current);
-        if (!skipInit) InitScene(next);
-    } else if (next < static_cast<int>(MainMode::Battle) || forced) {
-        sound.ReserveSE(0);
-        sound.ReserveSE2(0);
-        EndScene(current);
-        if (!skipInit) InitScene(next);
-    }
-    modes.previous = current;
-    modes.current = next;
     modes.forced = false;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "qelFramework/Flags.h"
+#include "qelFramework/input/KeyPad.h"
 
 // The game's key words: one bit per logical key, read as held, pressed this tick and pressed with auto-repeat
 // (Keys.cpp). The key pad's bits are mapped onto them by the main scene; the field adds bits for its on-screen
@@ -48,15 +49,26 @@ inline constexpr uint32_t kKeyAnyButSoftAndBack = 0xFF9FFFFF;
 inline constexpr int kRepeatDelay = 12;  // ticks of holding before the first repeat
 inline constexpr int kRepeatInterval = 4;
 
-// The key pad's raw bits and the game keys each gives (held and pressed alike).
+// The key pad's raw bits and the game keys each gives (held and pressed alike). Bits not listed give nothing.
 struct KeyPadMapping {
-    uint32_t padBit;
-    uint32_t keys;
+    PadKey padBit;
+    Keys keys;
 };
 inline constexpr KeyPadMapping kKeyPadMap[] = {
-    {0x1, 0x1000 | 0x100000}, {0x2, 0x2000},   {0x4, 0x4000000},     {0x8, 0x4000000},    {0x10, 0x40000},
-    {0x20, 0x10000},          {0x40, 0x20000}, {0x80, 0x80000},      {0x100, 0x800},      {0x200, 0x400},
-    {0x400, 0x4000},          {0x800, 0x8000}, {0x2000, 0x40000000}, {0x4000, 0x8000000},
+    {PadKey::Confirm, Key::Confirm | Key::Decide},
+    {PadKey::Cancel, Key::Cancel},
+    {PadKey::Start, Key::Pause},
+    {PadKey::Pause, Key::Pause},
+    {PadKey::Right, Key::Right},
+    {PadKey::Left, Key::Left},
+    {PadKey::Up, Key::Up},
+    {PadKey::Down, Key::Down},
+    {PadKey::TabNext, Key::NextTab},
+    {PadKey::TabPrevious, Key::PreviousTab},
+    {PadKey::GridPrevious, Key::GridPrevious},
+    {PadKey::GridNext, Key::GridNext},
+    {PadKey::Function, Key::PadExtra},
+    {PadKey::Quit, Key::Quit},
 };
 uint32_t MapKeyPadBits(uint32_t padBits);
 

@@ -5,7 +5,7 @@
 uint32_t MapKeyPadBits(uint32_t padBits) {
     uint32_t keys = 0;
     for (const KeyPadMapping& mapping : kKeyPadMap) {
-        if ((padBits & mapping.padBit) != 0) keys |= mapping.keys;
+        if ((padBits & static_cast<uint32_t>(mapping.padBit)) != 0) keys |= mapping.keys.ToWord();
     }
     return keys;
 }

@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <new>
 #include <string>
 
 #include "game/GameClass.h"
 
 namespace {
 
-// A game object of zero bytes in mode 5, which has no scene and no hooks: each tick is the wipe, then the change.
+// A game object made as the shell makes it (zeroed, then value-initialised in place), in mode 5, which has no scene and
+// no hooks: each tick is the wipe, then the change.
 struct WipeGame {
-    WipeGame() : block(std::calloc(1, sizeof(GameClass))), game(*static_cast<GameClass*>(block)) {
+    WipeGame() : block(std::calloc(1, sizeof(GameClass))), game(*new (block) GameClass()) {
         game.modes.current = game.modes.next = game.modes.previous = 5;
     }
-    ~WipeGame() { std::free(block); }
+    ~WipeGame() {
+        game.~GameClass();
+        std::free(block);
+    }
     // One tick as the game runs it; returns what the tick showed: 'o' out-half, 'i' in-half, '.' no wipe, and a digit
     // for the mode once it changed in this tick.
     std::string Tick() {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "game/GameClass.h"
 #include "game/shell/App.h"
 #include "game/shell/JniExports.h"
 #include "host/HostEnv.h"
+#include "qelFramework/graphics/Font.h"
+#include "qelFramework/graphics/Graphics3D.h"
 #include "qelFramework/host/QelView.h"
 #include "qelFramework/memory/MemoryList.h"
 #include "tests/support/GameFixture.h"
@@ -80,6 +83,20 @@ TEST(Exports, AFrameOnASurfaceOfNoSizeStillRuns) {
     EXPECT_EQ(GetMainView(), nullptr);
     EXPECT_EQ(g_myApplet, nullptr);
     EXPECT_TRUE(host.Violations().empty()) << host.Violations().front();
+}
+
+// No ratio of an empty surface may become an infinity that later code casts to int.
+TEST(Exports, AGameOnASurfaceOfNoSizeStartsWithFiniteRatios) {
+    GameFixture game;
+    game.Resize(0, 0);
+    ASSERT_TRUE(game.RunUntil([] { return GameFixture::Game() != nullptr && GameFixture::Game()->started; }, 40));
+    const App& app = *g_myApplet;
+    for (const float ratio : {app.ratioX, app.ratioY, app.ratio, app.ratioOverX, app.ratioOverY,
+                              g_Graphics3D->screenRatio[0], g_Graphics3D->screenRatio[1], GetTouchInfo()->readScale.x,
+                              GetTouchInfo()->readScale.y, app.font->viewScale}) {
+        EXPECT_TRUE(std::isfinite(ratio)) << ratio;
+    }
+    EXPECT_GT(app.lineHeight, 0);
 }
 
 TEST(Exports, QuitThenRenderStartsTheGameAgainFromNothing) {

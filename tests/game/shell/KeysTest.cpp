@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "game/GameClass.h"
@@ -38,10 +39,14 @@ TEST(KeyMapping, EachPadBitGivesItsGameKeys) {
     for (const auto& c : cases) EXPECT_EQ(MapKeyPadBits(c.pad), c.keys) << std::hex << c.pad;
 }
 
-// A game object of zero bytes with its shell, enough for the key words.
+// A game object made as the shell makes it (zeroed, then value-initialised in place) with its shell, enough for the key
+// words.
 struct KeyGame {
-    KeyGame() : block(std::calloc(1, sizeof(GameClass))), game(*static_cast<GameClass*>(block)) { game.app = &app; }
-    ~KeyGame() { std::free(block); }
+    KeyGame() : block(std::calloc(1, sizeof(GameClass))), game(*new (block) GameClass()) { game.app = &app; }
+    ~KeyGame() {
+        game.~GameClass();
+        std::free(block);
+    }
     // One tick with these words coming from the main scene.
     void Tick(uint32_t held, uint32_t pressed) {
         app.heldKeys = held;

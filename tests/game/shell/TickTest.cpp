@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <numeric>
 #include <vector>
 
 #include "game/GameClass.h"
 #include "game/shell/App.h"
+#include "game/shell/ModeRules.h"
 #include "qelFramework/graphics/Graphics3D.h"
 #include "qelFramework/host/QelView.h"
 #include "tests/support/GameFixture.h"
@@ -16,11 +18,15 @@ namespace {
 
 using vyn::test::GameFixture;
 
-// A game object of zero bytes in a mode of its own, so that only the mode machine runs: modes above 4 have no scene
-// and no hooks. The end hook's common part clears the dialog's remain flag, which shows whether it ran.
+// A game object made as the shell makes it (zeroed, then value-initialised in place), in a mode of its own, so that
+// only the mode machine runs: modes above 4 have no scene and no hooks. The end hook's common part clears the dialog's
+// remain flag, which shows whether it ran.
 struct ModeGame {
-    ModeGame() : block(std::calloc(1, sizeof(GameClass))), game(*static_cast<GameClass*>(block)) {}
-    ~ModeGame() { std::free(block); }
+    ModeGame() : block(std::calloc(1, sizeof(GameClass))), game(*new (block) GameClass()) {}
+    ~ModeGame() {
+        game.~GameClass();
+        std::free(block);
+    }
     bool Changed(int from, int next, bool forced) {
         game.modes.current = from;
         game.modes.next = next;
@@ -54,6 +60,38 @@ TEST(MainModes, AChangeRunsTheEndHookUnlessItIsAnUnforcedOneToAModeAbove3) {
         if (c.from != c.next || c.forced) {
             EXPECT_EQ(modes.game.modes.previous, c.from);
         }
+    }
+}
+
+TEST(MainModes, EachChangeSilencesTheEffectsAndRunsTheHooksItsRuleSays) {
+    const struct {
+        const char* what;
+        int from, next;
+        bool forced;
+        ModeChangeSteps steps;  // applies, silence, end hook, init hook
+    } cases[] = {
+        {"field again", 2, 2, false, {false, false, false, false}},
+        {"field again, forced", 2, 2, true, {true, true, true, true}},
+        {"start-up to boot", -1, 0, false, {true, true, true, true}},
+        {"boot to title", 0, 1, false, {true, true, true, true}},
+        {"error to title", 4, 1, false, {true, true, true, true}},
+        {"title to field", 1, 2, false, {true, true, true, true}},
+        {"field to battle", 2, 3, false, {true, false, true, true}},
+        {"field to battle, forced", 2, 3, true, {true, false, true, true}},
+        {"battle to field", 3, 2, false, {true, true, true, true}},
+        {"error to battle", 4, 3, false, {true, false, true, false}},
+        {"error to battle, forced", 4, 3, true, {true, false, true, true}},
+        {"error to field", 4, 2, false, {true, true, true, false}},
+        {"error to boot, forced", 4, 0, true, {true, true, true, true}},
+        {"field to error", 2, 4, false, {true, false, false, false}},
+        {"field to error, forced", 2, 4, true, {true, true, true, true}},
+    };
+    for (const auto& c : cases) {
+        const ModeChangeSteps steps = PlanModeChange(c.from, c.next, c.forced);
+        EXPECT_EQ(steps.applies, c.steps.applies) << c.what;
+        EXPECT_EQ(steps.silenceEffects, c.steps.silenceEffects) << c.what;
+        EXPECT_EQ(steps.endOld, c.steps.endOld) << c.what;
+        EXPECT_EQ(steps.initNew, c.steps.initNew) << c.what;
     }
 }
 
@@ -99,6 +137,31 @@ TEST(PlayTime, CountsInFieldAndBattleOnlyAndSkipsStallsAndJumps) {
     ASSERT_TRUE(game.RunUpdates(1));
     EXPECT_EQ(state.state.playTimeMs, 3'599'940'000);
     EXPECT_TRUE(game.Problems().empty());
+}
+
+// At 60 frames a second every tick is drawn twice: the deferred list must be there both times.
+TEST(DrawList, TheFramesBetweenTwoTicksKeepTheListAndTheNextTickEmptiesIt) {
+    GameFixture game;
+    ASSERT_TRUE(game.RunUntil([] { return GameFixture::Game() != nullptr && GameFixture::Game()->started; }, 40));
+    GameClass& state = *GameFixture::Game();
+    state.modes.current = state.modes.next = 5;  // no scene queues anything of its own
+    const auto updates = [&] { return game.Host().Record().backButtonValues.size(); };
+    int framesWithoutTick = 0;
+    int ticks = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        state.sprites.last = 0;  // one item queued by the tick before
+        const auto before = updates();
+        game.Render();
+        if (updates() == before) {
+            ++framesWithoutTick;
+            EXPECT_EQ(state.sprites.GetRegistry(), 0) << frame;
+        } else {
+            ++ticks;
+            EXPECT_EQ(state.sprites.GetRegistry(), -1) << frame;
+        }
+    }
+    EXPECT_EQ(framesWithoutTick, 4);
+    EXPECT_EQ(ticks, 4);
 }
 
 TEST(Handset, ColoursAndLoadedRanges) {
