@@ -140,7 +140,7 @@ TEST(PlayTime, CountsInFieldAndBattleOnlyAndSkipsStallsAndJumps) {
 }
 
 // At 60 frames a second every tick is drawn twice: the deferred list must be there both times.
-TEST(DrawList, TheFramesBetweenTwoTicksKeepTheListAndTheNextTickEmptiesIt) {
+TEST(DeferredDrawList, TheFramesBetweenTwoTicksKeepTheListAndTheNextTickEmptiesIt) {
     GameFixture game;
     ASSERT_TRUE(game.RunUntil([] { return GameFixture::Game() != nullptr && GameFixture::Game()->started; }, 40));
     GameClass& state = *GameFixture::Game();
