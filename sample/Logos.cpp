@@ -1,5 +1,6 @@
 // The two logos of the boot: the studio's raven badge and the engine's crystal, each beside its name.
 
+#include <algorithm>
 #include <cmath>
 
 #include "sample/PixelArt.h"
@@ -65,11 +66,12 @@ Canvas Logo(const Canvas& emblem, std::string_view name, char nameInk, std::stri
     constexpr int kNameScale = 5, kTagScale = 2, kGap = 16;
     const int textWidth = LetteringWidth(name, kNameScale);
     const int width = emblem.width + kGap + textWidth + 2;
-    const int height = emblem.height + 2;
+    const int textHeight = 7 * kNameScale + 12 + 7 * kTagScale + 2;
+    const int height = std::max(emblem.height, textHeight) + 2;
     Canvas logo(width, height);
-    logo.Blit(emblem, 0, 0);
+    logo.Blit(emblem, 0, (height - emblem.height) / 2);
     const int textX = emblem.width + kGap;
-    const int nameY = height / 2 - 7 * kNameScale + 4;
+    const int nameY = (height - textHeight) / 2;
     Canvas lettering(textWidth + 2, 7 * kNameScale + 2);
     DrawLettering(lettering, name, 1, 1, kNameScale, Ink(nameInk));
     logo.Blit(lettering, textX, nameY);
