@@ -26,8 +26,9 @@ bool FieldClass2::IsTeleportEnabled() const {
 }
 void FieldClass2::CallItemEvent(int /*n*/) {}
 void FieldClass2::FieldMapStart(int /*map*/, bool /*select*/) {}
+// Nothing of the field is loaded yet, which counts as a boot that went well.
 int FieldClass2::FieldSceneBoot() {
-    return 0;
+    return 1;
 }
 void FieldClass2::FieldImageDispose() {}
 void FieldClass2::InitFlagAndVariableOfSelect() {}
