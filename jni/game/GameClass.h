@@ -618,6 +618,7 @@ public:
     QelDate nowDate;
     bool chimePlay;
     int32_t chimeFrame;
+    int32_t chimeTick;  // the tick counter when chimeFrame last stepped: it steps once per tick, not per drawing
     int32_t currentColor;
     GameState state;
     WorkList workList;

@@ -12,6 +12,7 @@
 #include "game/services/SoundPlayer.h"
 #include "game/shell/App.h"
 #include "ui/JobsMenuConfigListControl.h"
+#include "qelFramework/graphics/Graphics3D.h"
 
 #define PENDING [[gnu::weak]]
 
@@ -137,3 +138,49 @@ PENDING void GameClass::DialogExec() {}
 PENDING void GameClass::DialogDraw() {}
 
 // ui/: the widget focus ring
+// The 2D drawing services call these.
+// shell/Handset.cpp
+PENDING void GameClass::setColor(int color) {
+    currentColor = color;
+    if (renderer != nullptr) renderer->materialColor = static_cast<ColorWord>(color);
+}
+PENDING void GameClass::fillRect(int x, int y, int w, int h) {
+    if (renderer == nullptr) return;
+    renderer->materialColor = static_cast<ColorWord>(currentColor);
+    renderer->FillRect(x, y, w, h);
+}
+PENDING void GameClass::drawRect(int x, int y, int w, int h) {
+    if (renderer == nullptr) return;
+    renderer->materialColor = static_cast<ColorWord>(currentColor);
+    renderer->DrawRect(x, y, w, h);
+}
+PENDING void GameClass::drawLine(int x1, int y1, int x2, int y2) {
+    if (renderer == nullptr) return;
+    renderer->materialColor = static_cast<ColorWord>(currentColor);
+    renderer->DrawLine(x1, y1, x2, y2);
+}
+PENDING void GameClass::drawString(const char* text, int x, int y) {
+    if (renderer == nullptr) return;
+    renderer->materialColor = static_cast<ColorWord>(currentColor);
+    renderer->DrawString(text, x, y, 9);
+}
+PENDING int GameClass::stringWidth(const char* text) {
+    return renderer != nullptr ? renderer->GetStringWidth(text) : 0;
+}
+// data/MessageTags.cpp
+PENDING void GameClass::DrawStringMultiLine(const char* /*text*/, int /*x*/, int /*y*/, int /*flags*/, int /*width*/) {}
+// data/Messages.cpp
+PENDING const char* GameClass::GetSystemMessage(int /*n*/) {
+    return nullptr;
+}
+// shell/GameStartup.cpp
+PENDING QelTextureManager* GetTextureManager() {
+    return g_myApplet != nullptr && g_myApplet->game != nullptr ? &g_myApplet->game->textureManager : nullptr;
+}
+PENDING QelTexture* GetTexture(int slot) {
+    QelTextureManager* registry = GetTextureManager();
+    return registry != nullptr ? registry->Get(slot) : nullptr;
+}
+PENDING QelFileManager* GetFileManager() {
+    return g_myApplet != nullptr && g_myApplet->game != nullptr ? &g_myApplet->game->fileManager : nullptr;
+}

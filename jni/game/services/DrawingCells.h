@@ -26,7 +26,18 @@ inline constexpr int kFirstDigit = 0;  // cells 0 .. 9
 inline constexpr int kTopBar = 33, kBottomBar = 34, kLeftBar = 35, kRightBar = 36;
 inline constexpr int kBatteryHorizontal = 2, kChime = 3, kClockHorizontal = 4, kClockVertical = 5, kBatteryVertical = 7;
 enum class ClockFrame : int { HourTens, Hours, Separator, MinuteTens, Minutes, Picture };
+inline constexpr int kNoBattery = -1;
 }  // namespace clock_cells
+
+// The battery frame for the host's state and level: state 2 gives 0 .. 2 by level, 3 and 4 their own frames, any
+// other state none (clock_cells::kNoBattery).
+int CalcBatteryIcon(int state, int level);
+
+// Play time as shown: hours and minutes, held to 99:59 (a longer time is kept but not shown).
+struct PlayTimeShown {
+    int hours, minutes;
+};
+PlayTimeShown CalcPlayTimeShown(int seconds);
 
 // The 27 standard colours, 0xRRGGBBAA.
 inline constexpr uint32_t kColorTable[27] = {
@@ -35,7 +46,51 @@ inline constexpr uint32_t kColorTable[27] = {
     0x808000FF, 0x800080FF, 0x008080FF, 0xF18B8CFF, 0x00FF80FF, 0xFF8000FF, 0x804000FF, 0x965042FF, 0x1C222AFF,
 };
 
-// Anchor flags of images and text.
-enum class Anchor : int32_t { Left = 1, HCenter = 2, Right = 4, Top = 8, VCenter = 0x10, Bottom = 0x20 };
+// Anchor flags of images and text: the renderer's Anchor (qelFramework/graphics/Graphics3D.h).
 inline constexpr int kAnchorTopLeft = 9;
 inline constexpr int kAnchorCentre = 0x12;
+
+class QelAnmData;
+class QelTexture;
+struct SystemAnimations;
+
+// One animation data of "sysanm.dat" with the texture list of its control, or nothing when the file did not give
+// that index (a missing or damaged file counts as empty). Drawing from an empty view draws nothing.
+struct SystemAnimationView {
+    QelAnmData* data = nullptr;
+    QelTexture* const* textures = nullptr;
+
+    explicit operator bool() const { return data != nullptr; }
+    // The texture of image number `image` of the data; null when there is none.
+    QelTexture* Texture(int image) const;
+};
+SystemAnimationView GetSystemAnimation(const SystemAnimations& animations, int index);
+
+// Rules of the 2D drawing helpers (Drawing2D.cpp), free of any renderer.
+struct DrawRect {
+    int x, y, w, h;
+};
+
+// Where the pieces of a window frame go, indexed by atlas::FramePiece (corners at their own size, edges stretched
+// between them, never to a negative length). `cells` holds the pieces' own sizes in the same order.
+void LayoutWindowFrame(const DrawRect (&cells)[8], int x, int y, int w, int h, DrawRect (&out)[8]);
+
+// The scroll bar: track length between the arrows, knob travel and length, and the knob's offset for `pos`. A list
+// with no rows (range + visible of 0 or less) has no travel. With fitKnob, travel shrinks so the knob stays on the
+// track.
+struct ScrollBarLayout {
+    int track, travel, knob, offset;
+};
+ScrollBarLayout CalcScrollBarLayout(int pos, int range, int visible, int height, int upHeight, int downHeight,
+                                    int knobEndsHeight, bool fitKnob);
+
+// Moves a text origin for the anchor flags: 2 centres and 4 right-aligns on x, 0x10 centres and 0x20 bottom-aligns on
+// y; other bits do nothing.
+void AlignTextOrigin(int flags, int textWidth, int fontSize, int& x, int& y);
+
+// How far a wipe has covered the screen, as `covered` out of `total` (total > 0). A wipe of no length counts as
+// finished; steps outside 0 .. total are held inside it.
+struct WipeProgress {
+    int covered, total;
+};
+WipeProgress CalcWipeProgress(int step, int total, bool closing);
