@@ -11,8 +11,8 @@
 #include "game/services/MonsterBook.h"
 #include "game/services/SoundPlayer.h"
 #include "game/shell/App.h"
-#include "ui/JobsMenuConfigListControl.h"
 #include "qelFramework/graphics/Graphics3D.h"
+#include "ui/JobsMenuConfigListControl.h"
 
 #define PENDING [[gnu::weak]]
 
@@ -75,6 +75,10 @@ PENDING void GameClass::DrawBtlAbilityIcon(QelGraphics3D* /*g*/, int /*icon*/, i
 PENDING void GameClass::DrawTitleIcon(QelGraphics3D* /*g*/, int /*anim*/, int /*x*/, int /*y*/, int /*unused*/,
                                       int /*flip*/, int /*alpha*/, int /*unused2*/) {}
 PENDING void GameClass::DrawCursor(int /*x*/, int /*y*/, int /*flip*/, int /*alpha*/, bool /*bob*/) {}
+
+// the battle, for the battle-style lists
+PENDING void BattleClass::DrawBattleWindow(QelGraphics3D* /*g*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/,
+                                           bool /*lit*/) {}
 
 // ui/JobsMenuConfigListControl.cpp
 PENDING void JobsMenuConfigListControl::SetViewEnableItemID(int /*n*/) {}
