@@ -21,3 +21,4 @@ void BattleClass::ReleaseEffectWork() {}
 int BattleClass::BSC_GetValue(int /*kind*/, int /*n*/) {
     return 0;
 }
+void BattleClass::DrawBattleWindow(QelGraphics3D* /*g*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/, bool /*lit*/) {}

@@ -117,5 +117,7 @@ public:
 
 protected:
     void ConfirmTap();
+    // Sound effect 1, only while the list is shown.
+    void PlaySelectSound();
     void DrawArrowsAndDecoration(QelGraphics3D& g, const fVector2& limit, int x0, int y0);
 };
