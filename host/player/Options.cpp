@@ -90,6 +90,12 @@ ParsedOptions ParseOptions(int argc, char** argv) {
         std::cerr << "vyn-player: " << error.what() << " (try --help)\n";
         return {std::nullopt, error.get_exit_code() != 0 ? error.get_exit_code() : 2};
     }
+    // The checks above see only what was given; the sample folder is missing when the game was not built.
+    if (!fs::is_directory(options.dataDirectory)) {
+        std::cerr << "vyn-player: no game folder " << options.dataDirectory
+                  << " (build sample-game or give --data-dir)\n";
+        return {std::nullopt, 1};
+    }
     ReadSize(size, options.width, options.height);
     options.dataDirectory = fs::absolute(options.dataDirectory).string();
     options.saveDirectory = fs::absolute(options.saveDirectory).string();
