@@ -19,6 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A player built with the leak checker leaves out what the desktop's libraries keep (their stacks need the slow
+// unwinder); other builds ignore this.
+const std::string kLeakOptions = "LSAN_OPTIONS=fast_unwind_on_malloc=0:suppressions=" VYN_LEAK_SUPPRESSIONS;
+
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
@@ -87,7 +91,7 @@ TEST_F(PlayerTest, PlaysInAWindowWithKeysClicksResizeAndHidingAndClosesCleanly) 
     };
     const fs::path errors = folder_ / "stderr.txt";
     ChildProcess player({VYN_PLAYER, "--save-dir", (folder_ / "save").string(), "--size", "640x400"},
-                        {"DISPLAY=" + x.Display(), "SDL_AUDIODRIVER=dummy"}, {}, errors.string());
+                        {"DISPLAY=" + x.Display(), "SDL_AUDIODRIVER=dummy", kLeakOptions}, {}, errors.string());
     ASSERT_GT(player.Pid(), 0);
     const unsigned long window = x.FindWindow(player.Pid(), 20s);
     ASSERT_NE(window, 0u) << ReadFile(errors);
