@@ -1,0 +1,188 @@
+// The player as a person uses it: a window on an X server, real key presses and clicks, a resize, hiding and showing
+// the window, and closing it. While the game draws nothing but its clear colour, the pictures compared are the
+// library's black frames over the white root window of the server: the window's area turns black only where the
+// library has drawn a frame of the current size.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "tests/player/XSession.h"
+
+namespace vyn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A player built with the leak checker leaves out what the desktop's libraries keep (their stacks need the slow
+// unwinder); other builds ignore this.
+const std::string kLeakOptions = "LSAN_OPTIONS=fast_unwind_on_malloc=0:suppressions=" VYN_LEAK_SUPPRESSIONS;
+
+constexpr uint32_t kBlack = 0x000000;
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+// Every pixel of the rectangle has that colour.
+bool Filled(const Capture& capture, int x0, int y0, int width, int height, uint32_t colour) {
+    if (capture.width < x0 + width || capture.height < y0 + height) return false;
+    for (int y = y0; y < y0 + height; ++y) {
+        for (int x = x0; x < x0 + width; ++x) {
+            if (capture.At(x, y) != colour) return false;
+        }
+    }
+    return true;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class PlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vyn-player-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    fs::path folder_;
+};
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds wait = 10s) {
+    const auto end = std::chrono::steady_clock::now() + wait;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+// Screen captures of the rectangle until one satisfies `wanted`, for at most `wait`; the last one taken.
+Capture WaitForScreen(XSession& x, std::pair<int, int> at, int width, int height,
+                      const std::function<bool(const Capture&)>& wanted, std::chrono::milliseconds wait = 10s) {
+    const auto end = std::chrono::steady_clock::now() + wait;
+    Capture capture;
+    do {
+        capture = x.GrabScreen(at.first, at.second, width, height);
+        if (wanted(capture)) break;
+        std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return capture;
+}
+
+TEST_F(PlayerTest, PlaysInAWindowWithKeysClicksResizeAndHidingAndClosesCleanly) {
+    XSession x;
+    if (!x.Failure().empty()) GTEST_SKIP() << "no X server for the player: " << x.Failure();
+    const std::vector<std::string> onDisplay{"DISPLAY=" + x.Display()};
+    auto xdotool = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "xdotool");
+        return RunToEnd(arguments, onDisplay);
+    };
+    const fs::path errors = folder_ / "stderr.txt";
+    ChildProcess player({VYN_PLAYER, "--save-dir", (folder_ / "save").string(), "--size", "640x400"},
+                        {"DISPLAY=" + x.Display(), "SDL_AUDIODRIVER=dummy", kLeakOptions}, {}, errors.string());
+    ASSERT_GT(player.Pid(), 0);
+    const unsigned long window = x.FindWindow(player.Pid(), 20s);
+    ASSERT_NE(window, 0u) << ReadFile(errors);
+    const std::string id = std::to_string(window);
+    const std::pair<int, int> at = x.Origin(window);
+
+    // The first frames: black where the window is, the white root to its right.
+    const Capture started = WaitForScreen(x, at, 800, 400, [](const Capture& c) {
+        return Filled(c, 0, 0, 640, 400, kBlack) && Filled(c, 640, 0, 160, 400, kWhite);
+    });
+    SaveCapture(started, "player-started");
+    ASSERT_TRUE(Filled(started, 0, 0, 640, 400, kBlack) && Filled(started, 640, 0, 160, 400, kWhite))
+        << ReadFile(errors);
+    EXPECT_TRUE(WaitUntil([&] { return fs::exists(folder_ / "save" / "save.bin"); }));
+
+    EXPECT_EQ(xdotool({"windowfocus", "--sync", id}), 0);
+    EXPECT_EQ(xdotool({"key", "--delay", "60", "z", "Right", "Down", "x", "Escape", "Return"}), 0);
+    EXPECT_EQ(xdotool({"mousemove", "--window", id, "320", "200", "click", "1"}), 0);
+    EXPECT_EQ(xdotool({"mousemove", "--window", id, "100", "100", "mousedown", "1", "mousemove", "--window", id, "300",
+                       "150", "mouseup", "1"}),
+              0);
+    EXPECT_TRUE(player.Running()) << ReadFile(errors);
+
+    // Wider: the library's frames fill the new strip that the root showed through.
+    EXPECT_EQ(xdotool({"windowsize", id, "800", "400"}), 0);
+    const Capture resized =
+        WaitForScreen(x, at, 800, 400, [](const Capture& c) { return Filled(c, 0, 0, 800, 400, kBlack); });
+    SaveCapture(resized, "player-resized");
+    EXPECT_NE(resized, started);
+    EXPECT_TRUE(Filled(resized, 0, 0, 800, 400, kBlack));
+
+    // Hidden, the game pauses and the root shows; shown again, it resumes and draws.
+    EXPECT_EQ(xdotool({"windowunmap", "--sync", id}), 0);
+    const Capture hidden =
+        WaitForScreen(x, at, 800, 400, [](const Capture& c) { return Filled(c, 0, 0, 800, 400, kWhite); });
+    EXPECT_TRUE(Filled(hidden, 0, 0, 800, 400, kWhite));
+    EXPECT_EQ(xdotool({"windowmap", "--sync", id}), 0);
+    const Capture shown =
+        WaitForScreen(x, at, 800, 400, [](const Capture& c) { return Filled(c, 0, 0, 800, 400, kBlack); });
+    EXPECT_TRUE(Filled(shown, 0, 0, 800, 400, kBlack));
+    EXPECT_TRUE(player.Running()) << ReadFile(errors);
+
+    x.RequestClose(window);
+    EXPECT_EQ(player.WaitForExit(10s), std::optional<int>(0)) << ReadFile(errors);
+    EXPECT_EQ(ReadFile(errors).find("JNI:"), std::string::npos) << ReadFile(errors);
+}
+
+TEST_F(PlayerTest, RefusesToStartWithOneLineOnStandardError) {
+    const fs::path notAFolder = folder_ / "file";
+    std::ofstream(notAFolder) << "x";
+    const fs::path saves = folder_ / "save";
+    const std::vector<std::string> noDisplay{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    const struct {
+        std::vector<std::string> arguments;
+        std::string expected;
+    } cases[] = {
+        {{"--no-such-option"}, "--no-such-option"},
+        {{"--language", "12"}, "--language"},
+        {{"--size", "640"}, "--size"},
+        {{"--size", "0x400"}, "--size"},
+        {{"--pack-code", "256"}, "--pack-code"},
+        {{"--data-dir", (folder_ / "missing").string()}, "--data-dir"},
+        {{"--save-dir", (notAFolder / "save").string()}, "cannot write to the save folder"},
+        {{"--save-dir", saves.string()}, "no display"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments{VYN_PLAYER};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const fs::path errors = folder_ / "stderr.txt";
+        ChildProcess player(arguments, noDisplay, {}, errors.string());
+        const std::optional<int> exitCode = player.WaitForExit(20s);
+        const std::string text = ReadFile(errors);
+        SCOPED_TRACE(arguments.back() + ": " + text);
+        ASSERT_TRUE(exitCode.has_value());
+        EXPECT_NE(*exitCode, 0);
+        EXPECT_NE(text.find(c.expected), std::string::npos);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+        EXPECT_EQ(text.rfind("vyn-player: ", 0), 0u);
+    }
+}
+
+TEST_F(PlayerTest, HelpListsTheOptionsAndTheKeys) {
+    const fs::path output = folder_ / "stdout.txt";
+    ChildProcess player({VYN_PLAYER, "--help"}, {"DISPLAY"}, output.string());
+    EXPECT_EQ(player.WaitForExit(20s), std::optional<int>(0));
+    const std::string help = ReadFile(output);
+    for (const char* expected : {"--data-dir", "--save-dir", "--language", "--size", "--fullscreen", "--tv",
+                                 "--pack-name", "--pack-code", "confirm", "Escape", "mouse"}) {
+        EXPECT_NE(help.find(expected), std::string::npos) << expected;
+    }
+}
+
+}  // namespace
+}  // namespace vyn::test
