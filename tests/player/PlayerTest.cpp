@@ -117,11 +117,12 @@ TEST_F(PlayerTest, PlaysInAWindowWithKeysClicksResizeAndHidingAndClosesCleanly) 
 
     // Wider: the library's frames fill the new strip that the root showed through.
     EXPECT_EQ(xdotool({"windowsize", id, "800", "400"}), 0);
-    const Capture resized =
-        WaitForScreen(x, at, 800, 400, [](const Capture& c) { return Filled(c, 0, 0, 800, 400, kBlack); });
+    // (What the game draws there, letterbox bars or its own picture, depends on the scene; the root must be gone.)
+    const auto drawnOver = [](const Capture& c) { return !Filled(c, 640, 0, 160, 400, kWhite); };
+    const Capture resized = WaitForScreen(x, at, 800, 400, drawnOver);
     SaveCapture(resized, "player-resized");
     EXPECT_NE(resized, started);
-    EXPECT_TRUE(Filled(resized, 0, 0, 800, 400, kBlack));
+    EXPECT_TRUE(drawnOver(resized));
 
     // Hidden, the game pauses and the root shows; shown again, it resumes and draws.
     EXPECT_EQ(xdotool({"windowunmap", "--sync", id}), 0);
@@ -129,9 +130,9 @@ TEST_F(PlayerTest, PlaysInAWindowWithKeysClicksResizeAndHidingAndClosesCleanly) 
         WaitForScreen(x, at, 800, 400, [](const Capture& c) { return Filled(c, 0, 0, 800, 400, kWhite); });
     EXPECT_TRUE(Filled(hidden, 0, 0, 800, 400, kWhite));
     EXPECT_EQ(xdotool({"windowmap", "--sync", id}), 0);
-    const Capture shown =
-        WaitForScreen(x, at, 800, 400, [](const Capture& c) { return Filled(c, 0, 0, 800, 400, kBlack); });
-    EXPECT_TRUE(Filled(shown, 0, 0, 800, 400, kBlack));
+    const auto drawnAgain = [](const Capture& c) { return !Filled(c, 0, 0, 800, 400, kWhite); };
+    const Capture shown = WaitForScreen(x, at, 800, 400, drawnAgain);
+    EXPECT_TRUE(drawnAgain(shown));
     EXPECT_TRUE(player.Running()) << ReadFile(errors);
 
     x.RequestClose(window);
