@@ -322,12 +322,13 @@ void GameClass::InputDialogExec() {
         input.open = false;
         return;
     }
+    // Only the direction keys move and count: the pad digits that double as directions elsewhere are input here.
     const int count = input.digitCount;
-    if (KeyRepeat(static_cast<int>(kKeyLeft))) input.cursor = (input.cursor + 1) % count;
-    if (KeyRepeat(static_cast<int>(kKeyRight))) input.cursor = (input.cursor + count - 1) % count;
+    if (KeyRepeat(static_cast<int>(Key::Left))) input.cursor = (input.cursor + 1) % count;
+    if (KeyRepeat(static_cast<int>(Key::Right))) input.cursor = (input.cursor + count - 1) % count;
     int& digit = input.digits[input.cursor];
-    if (KeyRepeat(static_cast<int>(kKeyUp))) digit = (digit + 1) % 10;
-    if (KeyRepeat(static_cast<int>(kKeyDown))) digit = (digit + 9) % 10;
+    if (KeyRepeat(static_cast<int>(Key::Up))) digit = (digit + 1) % 10;
+    if (KeyRepeat(static_cast<int>(Key::Down))) digit = (digit + 9) % 10;
     if (KeyTrigger(kInputRestoreKey)) SplitDigits(input);
     if (const int held = GetInputKey(); held >= 0) input.digits[input.cursor] = held;
 }

@@ -84,6 +84,7 @@ constexpr int kBlinkPeriod = 30;
 constexpr int kBlinkShown = 20;
 
 constexpr int kFooterY = 370;
+constexpr int kFooterCentringWidth = 622;  // the footer (icon and text) is centred in this width, then follows the logo
 constexpr int kFooterIcon = 5;
 constexpr int kFooterFontSize = 10;
 constexpr int kNormalFontSize = 16;
@@ -357,7 +358,7 @@ void GameClass::TitleSceneDraw(QelGraphics3D* g) {
     QelFont* font = app->font;
     if (font != nullptr) font->SetSize(kFooterFontSize, false);
     const char* copyright = GetSystemMessage(kCopyrightText);
-    const int x = (622 - stringWidth(copyright)) / 2 + static_cast<int>(title.logoPosition.x);
+    const int x = (kFooterCentringWidth - stringWidth(copyright)) / 2 + static_cast<int>(title.logoPosition.x);
     const int alpha = title.frameCounter == 0 ? 0 : 255;
     DrawTitleIcon(g, kFooterIcon, x + 8, kFooterY, 9, 0, alpha, kTint);
     SetFontShadow(font, false);

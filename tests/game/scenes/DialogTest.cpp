@@ -212,6 +212,20 @@ TEST(InputDialog, EditsDigitsUnderTheCursorAndRestoresThemOnBack) {
     EXPECT_TRUE(d.game.inputDialog.done);
 }
 
+// The pad digits 2, 4, 6 and 8 double as directions elsewhere; here a digit press, which also shows in the repeat
+// word, only writes that digit under the cursor.
+TEST(InputDialog, EveryPadDigitIsWrittenWhereTheCursorIs) {
+    for (int digit = 0; digit <= 9; ++digit) {
+        DialogGame d;
+        d.game.StartInputDialog(0, 0, 0, 3);
+        const uint32_t bit = 1u << digit;
+        d.game.keys.held = d.game.keys.trigger = d.game.keys.repeat = bit;
+        d.game.InputDialogExec();
+        EXPECT_EQ(d.game.inputDialog.cursor, 0) << digit;
+        EXPECT_EQ(d.game.GetInputDialogValue(), digit) << digit;
+    }
+}
+
 TEST(Dialog, DimsTheScreenBehindItOnlyWhenAsked) {
     const SceneRun::Files files = {{"sysanm.dat", SystemAnimationFile({AtlasBlob(0)})},
                                    {"system_message.dat", SystemMessages()}};

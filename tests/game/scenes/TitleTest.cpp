@@ -164,6 +164,27 @@ TEST(Title, TheSecondTapOnNewGameStartsANewGameAndTheWebIconOpensThePortal) {
     EXPECT_EQ(urls[0], kPortalAddress);
 }
 
+// The edge icons that open the host's own screens, one tap each; the achievements icon shows only while signed in.
+TEST(Title, TheHostIconsCallTheirHostScreens) {
+    SceneRun run(TitleFiles());
+    run.EnterTitle();
+    OpenMenu(run);
+    const auto called = [&](const char* name) { return run.fixture().Host().Record().TimesCalled(name); };
+    EXPECT_FALSE(run.game().title.widget->GetItem(7)->isVisible);
+    run.Tap(30, 280);  // download
+    EXPECT_EQ(called("startDownload"), 1);
+    run.Tap(30, 220);  // sign in
+    EXPECT_EQ(called("signIn"), 1);
+    run.Ticks(1);
+    EXPECT_TRUE(run.game().title.widget->GetItem(7)->isVisible);
+    run.Tap(600, 340);  // achievements
+    EXPECT_EQ(called("showAchievements"), 1);
+    run.Tap(30, 220);  // signed in: sign out
+    EXPECT_EQ(called("signOut"), 1);
+    EXPECT_EQ(called("signIn"), 1);
+    EXPECT_EQ(called("startCloud") + called("showPrivacyPolicy"), 0);
+}
+
 // The cloud icon fades to black, opens the host's screen and, once it has closed and the system record has been read
 // again, restarts the boot mode at once; while the record cannot be read the title waits on black.
 TEST(Title, AfterTheCloudScreenTheBootRestartsOnlyOnceTheSystemRecordIsRead) {
@@ -188,6 +209,14 @@ TEST(Title, AfterTheCloudScreenTheBootRestartsOnlyOnceTheSystemRecordIsRead) {
     EXPECT_EQ(run.game().modes.current, kBoot);
     EXPECT_FALSE(run.game().wipe.active);
     EXPECT_EQ(run.game().title.widget, nullptr);
+    // The boot entered again reads the animations and texts anew and leads to a working title once more.
+    run.game().master.loaded = true;
+    ASSERT_TRUE(run.RunToMode(kTitle, 200));
+    run.Ticks(12);  // the white wipe's in-half
+    OpenMenu(run);
+    const MenuItem* newGame = run.game().title.widget->GetItem(0);
+    ASSERT_NE(newGame, nullptr);
+    EXPECT_STREQ(static_cast<const JobsMenuButton*>(newGame)->text, "S375");
 }
 
 TEST(Title, ThePrivacyIconTakesTheSameRoadThroughItsOwnHostScreen) {
