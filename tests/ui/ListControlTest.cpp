@@ -246,6 +246,33 @@ TEST_F(ListControl, SelectSoundPlaysOnlyWhileTheListIsShown) {
     Step();
 }
 
+TEST_F(ListControl, EachTapModeSoundsAtItsOwnMoment) {
+    // Entry 3 is selected; the tap lands on entry 3 or on entry 2.
+    const struct {
+        int mode;
+        float x;
+        bool downSounds, upSounds;
+    } cases[] = {
+        {0, 250.0f, true, false}, {1, 250.0f, true, false},
+        {2, 250.0f, false, true}, {2, 150.0f, false, true},  // selects at the release
+        {3, 250.0f, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " at " << c.x);
+        list->tapMode = c.mode;
+        list->selectIndex = 3;
+        ForgetSounds(game);
+        Down(c.x, 110.0f);
+        Step();
+        EXPECT_EQ(HeardSelect(game), c.downSounds);
+        ForgetSounds(game);
+        Up();
+        Step();
+        EXPECT_EQ(HeardSelect(game), c.upSounds);
+        widget->ResetSelectState();
+    }
+}
+
 TEST_F(ListControl, EntriesKeepAnEqualTextAndReleaseFreesThem) {
     auto& entry = list->items[0];
     entry.SetMessage("Lantern");
