@@ -198,6 +198,18 @@ TEST_F(ListControl, BringingAnEntryIntoViewScrollsSmoothlyUntilItsBottomIsFourUn
     EXPECT_EQ(list->scrollTarget.y, 0.0f);
     list->SetViewEnableItemID(12);
     EXPECT_EQ(list->scrollTarget.y, 0.0f) << "an index outside the entries changes nothing";
+
+    // A long way: a quarter of the distance, at least 8 and at most 48, from an offset cut to whole units first.
+    fVector2 top{0.0f, 0.0f};
+    list->SetScrollPosition(top);
+    list->SetViewEnableItemID(9);  // bottom at 200: target 96 - 200 = -104
+    const float far[] = {-26.0f, -45.5f, -59.75f, -70.25f, -78.5f, -86.0f, -94.0f, -102.0f, -104.0f};
+    for (size_t i = 0; i < std::size(far); ++i) {
+        EXPECT_TRUE(list->isAutoScroll) << "update " << i;
+        Step();
+        EXPECT_EQ(list->scroll.y, far[i]) << "update " << i;
+    }
+    EXPECT_FALSE(list->isAutoScroll);
 }
 
 TEST_F(ListControl, MovingTheSelectionStaysInsideTheGridAndItsEntries) {
