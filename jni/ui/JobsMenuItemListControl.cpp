@@ -1,7 +1,7 @@
 #include "ui/JobsMenuItemListControl.h"
 
 #include <algorithm>
-#include <cfloat>
+#include <bit>
 
 #include "game/GameClass.h"
 #include "game/shell/App.h"
@@ -18,6 +18,8 @@ constexpr int kArrowBlinkTicks = 8;
 constexpr int kFrameStyleGradient = 25;
 constexpr int kFrameStyleTitle = 202;
 constexpr int kFrameStyleField = 193;
+// Far beyond any drag: a drag report is off until the owner sets a length.
+constexpr uint32_t kNoDragReportBits = 0x7F7FFFEEu;
 // The field frame reaches this far beyond the item on each side.
 constexpr int kFieldFrameMarginX = 64;
 constexpr int kFieldFrameMarginY = 40;
@@ -64,7 +66,7 @@ void JobsMenuItemListControl::Initialize() {
     isTouchIn = isTapArmed = isDragging = false;
     scrollPartner = nullptr;
     isDragReport = false;
-    dragReportLength = FLT_MAX;
+    dragReportLength = std::bit_cast<float>(kNoDragReportBits);
     dragReportParam = -1;
     isResetActiveOnRelease = false;
     activeItem = nullptr;

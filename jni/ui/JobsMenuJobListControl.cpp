@@ -80,7 +80,8 @@ int JobsMenuJobListControl::CalcTouchIndex(fVector2& p, bool& onItem) {
     if (col < 0 || col >= n) return -1;
     int index = CalcRowStart(row) + std::min(n - 1, std::max(0, col));
     float cw = cellSize.x;
-    if (isHeaderRow && index < n) {
+    // The header is the first row only, as drawn; the entries of a wider second row stay themselves.
+    if (isHeaderRow && row == 0) {
         index = 0;
         cw = cellSize.x * static_cast<float>(n);
     }

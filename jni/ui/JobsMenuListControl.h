@@ -120,4 +120,6 @@ protected:
     // Sound effect 1, only while the list is shown.
     void PlaySelectSound();
     void DrawArrowsAndDecoration(QelGraphics3D& g, const fVector2& limit, int x0, int y0);
+    void DrawEntryContent(QelGraphics3D& g, JobsMenuListItem& entry, int xi, int yi, float cw, int anchor);
+    void DrawCursorsAndShadows(QelGraphics3D& g, int selectedRow, int selectedColumn, int dummyRow, int dummyColumn);
 };

@@ -112,38 +112,7 @@ void JobsMenuListControl::Draw(QelGraphics3D& g) {
                 }
                 continue;
             }
-            const float xf = static_cast<float>(xi);
-            int tx = TruncToInt(xf + itemTextOffset.x);
-            const float ty = static_cast<float>(yi) + itemTextOffset.y;
-            if (entry.iconID >= 0) {
-                if (frameType == kFrameBattle) {
-                    game.DrawBtlAbilityIcon(&g, entry.iconID, TruncToInt(xf + cw * 0.5f), yi + 6, 10, 0, 255);
-                } else {
-                    game.DrawIcon(&g, entry.iconID, static_cast<float>(tx), ty, anchor, 0, 255, kImageTint);
-                    int iconW = 0, iconH = 0;
-                    game.GetIconSize(entry.iconID, iconW, iconH);
-                    tx += iconW + (entry.message != nullptr ? static_cast<int>(kGapAfterIcon) : 0);
-                }
-            }
-            if (entry.subIconID >= 0) {
-                game.DrawBtlAbilityIcon(&g, entry.subIconID, TruncToInt(xf + entry.subIconOffsetX),
-                                        TruncToInt(static_cast<float>(yi) + cellH * 0.5f), 0x11, 0, 255);
-            }
-            game.SetColor(&g, entry.isEnable ? kTextEnabled : kTextDisabled);
-            if (entry.message != nullptr) {
-                if (entry.isHighlight) game.SetColor(&g, kTextHighlight);
-                game.DrawString(&g, entry.message, tx, TruncToInt(ty), anchor);
-            }
-            if (entry.number > 0) {
-                game.DrawString(&g, game._sprintf("%d", entry.number), TruncToInt(xf + cw - kNumberInset),
-                                TruncToInt(static_cast<float>(yi) + cellH * 0.5f), kAnchorRightMiddle);
-            }
-            if (entry.isMark) {
-                game.DrawIcon(&g, widget_icon::kListMark, xf + cellW * 0.5f, static_cast<float>(yi) + cellH * 0.5f,
-                              kAnchorCentreTop, 0, 255, kImageTint);
-            }
-            entry.anime.position = fVector3{xf + cellW * 0.5f, static_cast<float>(yi) + cellH * 0.5f, 0.0f};
-            entry.anime.Draw(g);
+            DrawEntryContent(g, entry, xi, yi, cw, anchor);
         }
     }
     if (fontSize > 0) g.SetFontSize(keptFont);
@@ -151,6 +120,78 @@ void JobsMenuListControl::Draw(QelGraphics3D& g) {
 
     DrawArrowsAndDecoration(g, limit, x0, y0);
 
+    DrawCursorsAndShadows(g, selected.row, selected.column, dummy.row, dummy.column);
+}
+
+// The blinking scroll arrows and, for the decorated frame, its border over the rows.
+void JobsMenuListControl::DrawArrowsAndDecoration(QelGraphics3D& g, const fVector2& limit, int x0, int y0) {
+    GameClass& game = Game();
+    const int w = TruncToInt(size.x), h = TruncToInt(size.y);
+    if (isArrowShow) {
+        const int b = WrapIndex(tickCopy / kArrowBlinkTicks, 2);
+        if (scroll.y < 0.0f) {
+            game.DrawIcon(&g, widget_icon::kListArrowUp + b, size.x * 0.5f, 0.0f, kAnchorCentreTop, 0, alpha,
+                          kImageTint);
+        }
+        if (scroll.y > limit.y) {
+            game.DrawIcon(&g, widget_icon::kListArrowDown + b, size.x * 0.5f, size.y, kAnchorCentreBottom, 0, alpha,
+                          kImageTint);
+        }
+    }
+    if (frameType == kFrameDecorated) {
+        g.SetScissor(x0, y0, w, h);
+        game.DrawWindowFrame(&g, 25, 0, 0, w, h, alpha, kImageTint);
+        g.ResetScissor();
+    }
+}
+
+// Icon, second icon, text, number, mark and animation of an entry whose cell starts at (xi, yi) and is cw wide.
+void JobsMenuListControl::DrawEntryContent(QelGraphics3D& g, JobsMenuListItem& entry, int xi, int yi, float cw,
+                                           int anchor) {
+    GameClass& game = Game();
+    const float cellW = cellSize.x, cellH = cellSize.y;
+    const float xf = static_cast<float>(xi);
+    int tx = TruncToInt(xf + itemTextOffset.x);
+    const float ty = static_cast<float>(yi) + itemTextOffset.y;
+    if (entry.iconID >= 0) {
+        if (frameType == kFrameBattle) {
+            game.DrawBtlAbilityIcon(&g, entry.iconID, TruncToInt(xf + cw * 0.5f), yi + 6, 10, 0, 255);
+        } else {
+            game.DrawIcon(&g, entry.iconID, static_cast<float>(tx), ty, anchor, 0, 255, kImageTint);
+            int iconW = 0, iconH = 0;
+            game.GetIconSize(entry.iconID, iconW, iconH);
+            tx += iconW + (entry.message != nullptr ? static_cast<int>(kGapAfterIcon) : 0);
+        }
+    }
+    if (entry.subIconID >= 0) {
+        game.DrawBtlAbilityIcon(&g, entry.subIconID, TruncToInt(xf + entry.subIconOffsetX),
+                                TruncToInt(static_cast<float>(yi) + cellH * 0.5f), 0x11, 0, 255);
+    }
+    game.SetColor(&g, entry.isEnable ? kTextEnabled : kTextDisabled);
+    if (entry.message != nullptr) {
+        if (entry.isHighlight) game.SetColor(&g, kTextHighlight);
+        game.DrawString(&g, entry.message, tx, TruncToInt(ty), anchor);
+    }
+    if (entry.number > 0) {
+        game.DrawString(&g, game._sprintf("%d", entry.number), TruncToInt(xf + cw - kNumberInset),
+                        TruncToInt(static_cast<float>(yi) + cellH * 0.5f), kAnchorRightMiddle);
+    }
+    if (entry.isMark) {
+        game.DrawIcon(&g, widget_icon::kListMark, xf + cellW * 0.5f, static_cast<float>(yi) + cellH * 0.5f,
+                      kAnchorCentreTop, 0, 255, kImageTint);
+    }
+    entry.anime.position = fVector3{xf + cellW * 0.5f, static_cast<float>(yi) + cellH * 0.5f, 0.0f};
+    entry.anime.Draw(g);
+}
+
+// The second cursor, the pad cursor on the selection (row and column -1 when not drawn) and the edge shadows.
+void JobsMenuListControl::DrawCursorsAndShadows(QelGraphics3D& g, int selectedRow, int selectedColumn, int dummyRow,
+                                                int dummyColumn) {
+    GameClass& game = Game();
+    const int x0 = TruncToInt(position.x), y0 = TruncToInt(position.y);
+    const int w = TruncToInt(size.x), h = TruncToInt(size.y);
+    const float cellW = cellSize.x, cellH = cellSize.y;
+    const CellPlace selected{selectedRow, selectedColumn}, dummy{dummyRow, dummyColumn};
     const auto cellX = [&](const CellPlace& p) { return TruncToInt(static_cast<float>(p.column) * cellW + scroll.x); };
     const auto cellY = [&](const CellPlace& p) {
         return static_cast<float>(TruncToInt(static_cast<float>(p.row) * cellH + scroll.y));
@@ -190,28 +231,6 @@ void JobsMenuListControl::Draw(QelGraphics3D& g) {
         game.DrawWindowShadow(&g, sx, TruncToInt(sy + inset), w, kShadowHeight, 0, kShadowTopFlags);
         game.DrawWindowShadow(&g, sx, TruncToInt(static_cast<float>(h) - sy - inset), w, kShadowHeight, 2,
                               kShadowBottomFlags);
-        g.ResetScissor();
-    }
-}
-
-// The blinking scroll arrows and, for the decorated frame, its border over the rows.
-void JobsMenuListControl::DrawArrowsAndDecoration(QelGraphics3D& g, const fVector2& limit, int x0, int y0) {
-    GameClass& game = Game();
-    const int w = TruncToInt(size.x), h = TruncToInt(size.y);
-    if (isArrowShow) {
-        const int b = WrapIndex(tickCopy / kArrowBlinkTicks, 2);
-        if (scroll.y < 0.0f) {
-            game.DrawIcon(&g, widget_icon::kListArrowUp + b, size.x * 0.5f, 0.0f, kAnchorCentreTop, 0, alpha,
-                          kImageTint);
-        }
-        if (scroll.y > limit.y) {
-            game.DrawIcon(&g, widget_icon::kListArrowDown + b, size.x * 0.5f, size.y, kAnchorCentreBottom, 0, alpha,
-                          kImageTint);
-        }
-    }
-    if (frameType == kFrameDecorated) {
-        g.SetScissor(x0, y0, w, h);
-        game.DrawWindowFrame(&g, 25, 0, 0, w, h, alpha, kImageTint);
         g.ResetScissor();
     }
 }

@@ -40,6 +40,13 @@ constexpr int kPartySpriteX = 148;
 constexpr int kPartySpriteStep = 54;
 constexpr int kPartySpriteY = 56;
 
+// The slot label is the table's own text of its message, not the one-line form that GetSystemMessage makes.
+const char* StoredSystemMessage(const GameClass& game, int n) {
+    const MyLocalStringArray& table = game.messages.system;
+    if (table.Entries() == nullptr || n < 0 || n >= table.Count() || table.Entries()[n] == nullptr) return "";
+    return table.Entries()[n];
+}
+
 struct WantedSprite {
     int key;
     MEMBER_STATUS* member;
@@ -211,8 +218,7 @@ void JobsMenuSaveListControl::DrawSlot(QelGraphics3D& g, int slot, int x, int y)
         if (s != nullptr) game.DrawString(&g, s, x + dx, y + dy, flags);
     };
     const auto number = [&](int value, int dx, int dy) { put(game._sprintf("%d", value), dx, dy, kRightMiddle); };
-    const char* label = game.GetSystemMessage(kMessageSlotLabel);
-    put(game._sprintf("%s%d", label != nullptr ? label : "", slot + 1), 38, 14, kLeftTop);
+    put(game._sprintf("%s%d", StoredSystemMessage(game, kMessageSlotLabel), slot + 1), 38, 14, kLeftTop);
     if (slot < 0 || slot >= kSlotTableSize || !game.slotTable.slots[slot].exists) {
         put(game.GetSystemMessage(kMessageEmptySlot), TruncToInt(2.0f + itemTextOffset.x),
             TruncToInt(2.0f + itemTextOffset.y), kCentre);

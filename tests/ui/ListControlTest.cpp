@@ -16,6 +16,17 @@ constexpr int kListId = 7;
 constexpr uint32_t kKeyDown = static_cast<uint32_t>(Key::Down);
 constexpr uint32_t kKeyRight = static_cast<uint32_t>(Key::Right);
 constexpr uint32_t kKeyConfirm = static_cast<uint32_t>(Key::Confirm);
+constexpr int kEffectTrack = static_cast<int>(SoundTrack::Effect);
+
+// Whether the select sound has been asked for since the last ForgetSounds.
+bool HeardSelect(const GameClass& game) {
+    return game.sound.reserve[kEffectTrack] != 0 &&
+           game.sound.reserveID[kEffectTrack] == static_cast<int>(SoundEffect::Select);
+}
+void ForgetSounds(GameClass& game) {
+    game.sound.reserve[kEffectTrack] = 0;
+    game.sound.reserveID[kEffectTrack] = 0;
+}
 
 // A list at (100, 50), 200 x 100, of 5 rows of 2 cells 100 x 40, ten enabled entries: it fits across and scrolls
 // down to -(5 x 40 - 100) - 4 = -104.
@@ -36,15 +47,6 @@ protected:
     }
     // A point of the list in screen units.
     void TapAt(float x, float y) { Tap(100.0f + x, 50.0f + y); }
-    // Whether the update just run asked for the select sound; false when this build cannot hear it.
-    bool HeardSelect() const { return game.sound.reserve[1] != 0 && game.sound.reserveID[1] == 1; }
-    bool CanHear() {
-        game.sound.ReserveSE(1);
-        const bool heard = HeardSelect();
-        game.sound.reserve[1] = 0;
-        game.sound.reserveID[1] = 0;
-        return heard;
-    }
 
     JobsMenuListControl* list;
 };
@@ -196,6 +198,18 @@ TEST_F(ListControl, BringingAnEntryIntoViewScrollsSmoothlyUntilItsBottomIsFourUn
     EXPECT_EQ(list->scrollTarget.y, 0.0f);
     list->SetViewEnableItemID(12);
     EXPECT_EQ(list->scrollTarget.y, 0.0f) << "an index outside the entries changes nothing";
+
+    // A long way: a quarter of the distance, at least 8 and at most 48, from an offset cut to whole units first.
+    fVector2 top{0.0f, 0.0f};
+    list->SetScrollPosition(top);
+    list->SetViewEnableItemID(9);  // bottom at 200: target 96 - 200 = -104
+    const float far[] = {-26.0f, -45.5f, -59.75f, -70.25f, -78.5f, -86.0f, -94.0f, -102.0f, -104.0f};
+    for (size_t i = 0; i < std::size(far); ++i) {
+        EXPECT_TRUE(list->isAutoScroll) << "update " << i;
+        Step();
+        EXPECT_EQ(list->scroll.y, far[i]) << "update " << i;
+    }
+    EXPECT_FALSE(list->isAutoScroll);
 }
 
 TEST_F(ListControl, MovingTheSelectionStaysInsideTheGridAndItsEntries) {
@@ -230,19 +244,45 @@ TEST_F(ListControl, PadKeysMoveTheSelectionAndConfirmThroughSimulatedTouches) {
 }
 
 TEST_F(ListControl, SelectSoundPlaysOnlyWhileTheListIsShown) {
-    if (!CanHear()) GTEST_SKIP() << "the sound control records no requests in this build";
     Down(150.0f, 70.0f);
     Step();
-    EXPECT_TRUE(HeardSelect());
+    EXPECT_TRUE(HeardSelect(game));
     Up();
     Step();
-    game.sound.reserve[1] = 0;
+    ForgetSounds(game);
     list->isVisible = false;
     Down(150.0f, 70.0f);
     Step();
-    EXPECT_FALSE(HeardSelect());
+    EXPECT_FALSE(HeardSelect(game));
     Up();
     Step();
+}
+
+TEST_F(ListControl, EachTapModeSoundsAtItsOwnMoment) {
+    // Entry 3 is selected; the tap lands on entry 3 or on entry 2.
+    const struct {
+        int mode;
+        float x;
+        bool downSounds, upSounds;
+    } cases[] = {
+        {0, 250.0f, true, false}, {1, 250.0f, true, false},
+        {2, 250.0f, false, true}, {2, 150.0f, false, true},  // selects at the release
+        {3, 250.0f, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " at " << c.x);
+        list->tapMode = c.mode;
+        list->selectIndex = 3;
+        ForgetSounds(game);
+        Down(c.x, 110.0f);
+        Step();
+        EXPECT_EQ(HeardSelect(game), c.downSounds);
+        ForgetSounds(game);
+        Up();
+        Step();
+        EXPECT_EQ(HeardSelect(game), c.upSounds);
+        widget->ResetSelectState();
+    }
 }
 
 TEST_F(ListControl, EntriesKeepAnEqualTextAndReleaseFreesThem) {
@@ -324,6 +364,18 @@ TEST_F(JobList, TouchesNameTheEntryOfTheirRowAndNothingBeyondIt) {
         bool onItem = false;
         EXPECT_EQ(list->CalcTouchIndex(p, onItem), c.index) << p.x << ", " << p.y;
     }
+    // With a header, the first row is entry 0 from end to end; the first of the wider second row is still 6.
+    list->isHeaderRow = true;
+    const struct {
+        fVector2 point;
+        int index;
+    } headed[] = {{{56, 30}, 0}, {{46 + 87 * 5 + 40, 30}, 0}, {{10, 107}, 6}, {{94, 107}, 7}};
+    for (const auto& c : headed) {
+        fVector2 p = c.point;
+        bool onItem = false;
+        EXPECT_EQ(list->CalcTouchIndex(p, onItem), c.index) << "header: " << p.x << ", " << p.y;
+    }
+    list->isHeaderRow = false;
     // A tap selects, a second confirms, like any list of tap mode 1.
     Tap(94.0f, 107.0f);
     EXPECT_EQ(list->selectIndex, 7);
@@ -377,8 +429,10 @@ TEST_F(EquipList, WhereATouchBeganChoosesTheHand) {
     widget->ResetSelectState();
     EXPECT_EQ(widget->resultHand, 0) << "kept";
 
+    ForgetSounds(game);
     Tap(636.0f, 60.0f);  // 636 / 318 = 2: no hand
     EXPECT_FALSE(Fired(6));
+    EXPECT_FALSE(HeardSelect(game));
 
     Tap(400.0f, 60.0f);
     EXPECT_TRUE(Fired(6));
@@ -387,8 +441,10 @@ TEST_F(EquipList, WhereATouchBeganChoosesTheHand) {
     EXPECT_EQ(strip->hand, 1);
     widget->ResetSelectState();
 
+    ForgetSounds(game);
     Tap(400.0f, 60.0f);  // the left hand is empty
     EXPECT_FALSE(Fired(6));
+    EXPECT_TRUE(HeardSelect(game)) << "an empty hand still answers with the sound";
     EXPECT_EQ(strip->hand, 1);
 }
 
