@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 #include "content/PackWriter.h"
@@ -231,16 +232,29 @@ TEST_F(SoundCtrlTest, RecordedMusicFadesGivesWayToAJingleAndFallsSilentDuringPau
     EXPECT_EQ(sound.nowBGM, kLoopingMusic);
     EXPECT_NEAR(Level(10, 75), kMusicLevel, 100) << "music across its loop point";
 
+    // The fade runs at 80; its last steps are too quiet to hear, so once it has ended the track is turned up to
+    // full: music still playing, or stopped one handover late, would then be heard.
+    sound.SetBGMVolume(80);
     const int fadeStart = Updates();
     sound.BGMFadeSet(static_cast<int>(MusicFade::Out), 30);
-    Run(45);
+    const auto fading = [&] {
+        std::lock_guard guard(sound.shared);
+        return sound.fadeType != static_cast<int>(MusicFade::None);
+    };
+    for (int i = 0; i < 40 && fading(); ++i) Run(1);
+    ASSERT_FALSE(fading());
+    EXPECT_NEAR(Updates() - fadeStart, 30, 1) << "one step a pass";
     const double early = Level(fadeStart + 2, fadeStart + 8);
     const double middle = Level(fadeStart + 12, fadeStart + 18);
     const double late = Level(fadeStart + 22, fadeStart + 28);
     EXPECT_LT(middle, early);
     EXPECT_LT(late, middle);
     EXPECT_GT(late, 0);
-    EXPECT_EQ(Level(fadeStart + 34, fadeStart + 45), 0) << "the fade ended in a stop";
+    EXPECT_TRUE(sound.IsReserveTrack(0)) << "the end of the fade asks for a stop";
+    const int fadeEnd = Updates();
+    sound.SetBGMVolume(100);
+    Run(12);
+    EXPECT_EQ(Level(fadeEnd, fadeEnd + 12), 0) << "the stop was handed at the next handover";
     EXPECT_EQ(sound.nowBGM, 0);
     EXPECT_FALSE(sound.IsPlayBGM());
 
