@@ -342,6 +342,12 @@ TEST_F(SoundCtrlTest, FreeRunningSoundThreadTakesEveryRequest) {
             if (update % 3 == 0) sound.ReserveSE(update % 2 == 0 ? kOnceEffect : kLoopingEffect);
             if (update % 5 == 0) sound.ReserveSE2(kOnceEffect);
             if (update % 7 == 0) sound.BGMFadeSet(static_cast<int>(MusicFade::In), 3);
+            // As the battle does at its start: an effect loaded on the game thread, which may evict a playing one.
+            if (update % 11 == 0) sound.PreloadSE(update % 2 == 0 ? kUnlistedEffect : kLoopingEffect);
+            if (update % 41 == 0) {
+                sound.Suspend();
+                sound.Resume();
+            }
             sound.IsPlayTrack(update % kSoundTracks);
             sound.SyncUpdate();
             sound_test::Pull(512);
