@@ -212,8 +212,9 @@ TEST_F(SoundCtrlTest, FadeStepsTheMusicVolumeOnePassAtATime) {
     EXPECT_EQ(sound.GetReserveSoundID(0), 0);
 
     sound.Stop(0, false);
-    sound.BGMFadeSet(7, 2);  // another kind fades down and keeps the music playing
     sound.SyncUpdate();
+    sound.Update();
+    sound.BGMFadeSet(7, 2);  // another kind fades down and keeps the music playing
     sound.BGMFadeFunc();
     sound.BGMFadeFunc();
     EXPECT_FLOAT_EQ(music.volume, 0.4f);
@@ -221,6 +222,33 @@ TEST_F(SoundCtrlTest, FadeStepsTheMusicVolumeOnePassAtATime) {
     sound.BGMFadeSet(static_cast<int>(MusicFade::Out), 1);
     sound.BGMFadeFunc();
     EXPECT_TRUE(sound.IsReserveTrack(0)) << "a fade of length 1 ends on its first pass";
+}
+
+// Music the game asks for while a fade out runs replaces the fading music; the stop that ends the fade must not
+// overwrite it, whether it is still raised or already handed.
+TEST_F(SoundCtrlTest, AFadeOutGivesWayToMusicAskedForMeanwhile) {
+    const auto fadeOutTo = [&](int id, bool handed) {
+        ASSERT_TRUE(sound.Play(0, static_cast<int>(SoundKind::Music), kLoopingMusic, false));
+        sound.BGMFadeSet(static_cast<int>(MusicFade::Out), 2);
+        sound.BGMFadeFunc();
+        sound.ReserveBGM(id, false);
+        if (handed) sound.SyncUpdate();
+        sound.BGMFadeFunc();
+        EXPECT_EQ(sound.fadeType, static_cast<int>(MusicFade::None));
+        for (int pass = 0; pass < 3; ++pass) {
+            sound.SyncUpdate();
+            sound.Update();
+        }
+    };
+    for (const bool handed : {false, true}) {
+        fadeOutTo(kOnceMusic, handed);
+        EXPECT_EQ(sound.nowBGM, kOnceMusic) << handed;
+        EXPECT_TRUE(game.soundManager.sources[0].IsPlay()) << handed;
+        EXPECT_FALSE(sound.IsReserveTrack(0)) << handed;
+    }
+    fadeOutTo(kLoopingMusic, false);  // the music that fades: nothing is raised, and the fade stops it
+    EXPECT_EQ(sound.nowBGM, 0);
+    EXPECT_FALSE(sound.IsPlayBGM());
 }
 
 TEST_F(SoundCtrlTest, RecordedMusicFadesGivesWayToAJingleAndFallsSilentDuringPause) {
