@@ -389,11 +389,14 @@ TEST_F(SoundCtrlTest, FreeRunningSoundThreadTakesEveryRequest) {
         sound.ReserveJINGLE(kJingle);
         ASSERT_TRUE(runUntil([&] { return sound.nowBGM == 0; }, 1000)) << round;
     }
-    // Fades that end in a stop, written by the sound thread while the game thread asks for music.
+    // Fades out that end while the game thread asks for music: the music asked for plays and stays.
     for (int round = 0; round < 20; ++round) {
-        sound.ReserveBGM(round % 2 == 0 ? kLoopingMusic : kOnceMusic, true);
+        const int music = round % 2 == 0 ? kLoopingMusic : kOnceMusic;
+        sound.ReserveBGM(music, true);
         sound.BGMFadeSet(static_cast<int>(MusicFade::Out), 1);
+        ASSERT_TRUE(runUntil([&] { return sound.nowBGM == music; }, 1000)) << round;
         runUntil([] { return false; }, 10);
+        EXPECT_EQ(sound.nowBGM, music) << round;
     }
     sound.EndUpdateThread();
     EXPECT_FALSE(sound.threadRun);
