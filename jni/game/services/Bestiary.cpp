@@ -3,7 +3,6 @@
 // lists, since the singleton outlives every game.
 
 #include <algorithm>
-#include <cmath>
 #include <new>
 
 #include "game/GameClass.h"
@@ -143,9 +142,10 @@ int MonsterBook::getKillMonsterTypeCount() const {
 int MonsterBook::getKillMonsterPersent() const {
     if (count <= 0) return 0;
     const int kinds = getKillMonsterTypeCount();
-    float percent = static_cast<float>(kinds) / static_cast<float>(count) * 100.0f;
-    if (kinds > 0) percent = std::max(1.0f, percent);
-    return std::min(100, static_cast<int>(std::trunc(percent)));
+    // Whole-number division: a float ratio makes 53 of 100 entries 52.999996, shown as 52.
+    int percent = static_cast<int>(int64_t{kinds} * 100 / count);
+    if (kinds > 0) percent = std::max(1, percent);
+    return std::min(100, percent);
 }
 
 bool MonsterBook::isViewChangeMonster(int index) const {

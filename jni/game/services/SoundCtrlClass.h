@@ -86,6 +86,7 @@ public:
     bool UpdateChannel(int track, bool handed);
     bool Play(int track, int kind, int id, bool unused);
     void BGMFadeFunc();
+    bool MusicRequestWaiting() const;
 
     // Requests on the game side, and the copy handed to the sound thread.
     uint8_t reserve[kSoundTracks];

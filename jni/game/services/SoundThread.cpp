@@ -104,6 +104,14 @@ bool SoundCtrlClass::Play(int track, int kind, int id, bool /*unused*/) {
     return started;
 }
 
+// A request for track 0 that the game made and that has not been played yet, raised or already handed. It replaces
+// the fading music on its own, so the stop at the end of a fade out must not overwrite it. Called with `shared` held;
+// the handed block may be read here because only this thread clears the flag.
+bool SoundCtrlClass::MusicRequestWaiting() const {
+    if (reserve[kMusicTrack] != 0) return true;
+    return syncFlag.load(std::memory_order_acquire) != 0 && syncReserve[kMusicTrack] != 0;
+}
+
 void SoundCtrlClass::BGMFadeFunc() {
     std::lock_guard guard(shared);
     if (fadeType == static_cast<int32_t>(MusicFade::None)) return;
@@ -120,7 +128,7 @@ void SoundCtrlClass::BGMFadeFunc() {
     }
     if (fadingIn) {
         if (source != nullptr) source->SetVolume(TrackLevel(volume[kMusicTrack]));
-    } else if (fadeType == static_cast<int32_t>(MusicFade::Out)) {
+    } else if (fadeType == static_cast<int32_t>(MusicFade::Out) && !MusicRequestWaiting()) {
         // Handed at the next handover, like a stop the game asked for.
         reserve[kMusicTrack] = 1;
         reserveType[kMusicTrack] = static_cast<int32_t>(SoundKind::None);

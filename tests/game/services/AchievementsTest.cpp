@@ -83,6 +83,8 @@ TEST_F(AchievementsTest, EachConditionIsMetAtItsThreshold) {
     };
     const std::vector<uint8_t> bestiary = {0x00, 0x02, 0x00, 0x0A, 0, 0, 0, 0, 0, 0x00, 0x14, 0, 0, 0, 0, 0};
     const std::vector<uint8_t> pack = BootPackBytes({{13, bestiary}, {22, {0, 0}}});
+    std::vector<uint8_t> boxes = {0x00, 150};  // 150 boxes of kind 0; the stand-in field holds no flags
+    boxes.resize(2 + 150 * 4);
     ASSERT_EQ(MonsterBook::getInstance()->loadData(
                   bytearray{const_cast<uint8_t*>(pack.data()), static_cast<int32_t>(pack.size()), 0}),
               1);
@@ -108,12 +110,22 @@ TEST_F(AchievementsTest, EachConditionIsMetAtItsThreshold) {
         {8, 0, [&] { masterAll(3, 0, 3); }, true, "every job, member 2 for member 4"},
         {8, 0, [&] { masterAll(3, 3, 2); }, false, "member 3 lacks a level"},
         {9, 5, [&] { masterAll(3, 3, 3); }, true, "job 5"},
+        {33, 26, [] {}, true, "job 26, the last of kinds 9 .. 33"},
         {20, 30, [] {}, false, "no job 30"},
+        {36, 4, [] {}, true, "member 1 level reached"},
+        {38, 1, [] {}, true, "member 3 level reached"},
         {40, kMagicType, [&] { game.LearnMagicGlobal(1); }, false, "one of two spells"},
         {44, kMagicType, [&] { game.LearnMagicGlobal(2); }, true, "both spells"},
+        {42, kMagicType, [] {}, true, "inside kinds 40 .. 44"},
         {46, 0, [] {}, false, "no treasure table"},
+        {46, 0, [&] { game.master.treasureBoxes = boxes.data(); }, true, "150 boxes, none opened: 0 percent"},
+        {46, 1, [] {}, false, "boxes below"},
         {5, 0, [] {}, false, "kind 5"},
+        {7, 0, [] {}, false, "kind 7"},
+        {34, 0, [] {}, false, "kind 34"},
+        {39, 0, [] {}, false, "kind 39"},
         {45, 0, [] {}, false, "kind 45"},
+        {47, 0, [] {}, false, "a kind beyond the table"},
     };
     host.Config().signedIn = true;
     for (const auto& c : cases) {

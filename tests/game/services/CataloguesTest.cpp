@@ -112,7 +112,9 @@ TEST_F(CataloguesTest, PercentShowsAnyDefeatAsOneAndAllAsHundred) {
     }
     ASSERT_EQ(Load(BootPackBytes({{kBestiary, entry}, {kForms, {0, 0}}})), 1);
     EXPECT_EQ(book.getKillMonsterPersent(), 0);
-    const struct { int defeated, percent; } cases[] = {{1, 1}, {2, 1}, {3, 1}, {199, 99}, {200, 100}};
+    const struct {
+        int defeated, percent;
+    } cases[] = {{1, 1}, {2, 1}, {3, 1}, {106, 53}, {118, 59}, {199, 99}, {200, 100}};
     for (const auto& c : cases) {
         for (int id = 1; id <= kEntries; ++id) Kills(id, id <= c.defeated ? 1 : 0);
         EXPECT_EQ(book.getKillMonsterPersent(), c.percent) << c.defeated;

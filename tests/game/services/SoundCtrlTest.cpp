@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 #include "content/PackWriter.h"
@@ -211,8 +212,9 @@ TEST_F(SoundCtrlTest, FadeStepsTheMusicVolumeOnePassAtATime) {
     EXPECT_EQ(sound.GetReserveSoundID(0), 0);
 
     sound.Stop(0, false);
-    sound.BGMFadeSet(7, 2);  // another kind fades down and keeps the music playing
     sound.SyncUpdate();
+    sound.Update();
+    sound.BGMFadeSet(7, 2);  // another kind fades down and keeps the music playing
     sound.BGMFadeFunc();
     sound.BGMFadeFunc();
     EXPECT_FLOAT_EQ(music.volume, 0.4f);
@@ -220,6 +222,33 @@ TEST_F(SoundCtrlTest, FadeStepsTheMusicVolumeOnePassAtATime) {
     sound.BGMFadeSet(static_cast<int>(MusicFade::Out), 1);
     sound.BGMFadeFunc();
     EXPECT_TRUE(sound.IsReserveTrack(0)) << "a fade of length 1 ends on its first pass";
+}
+
+// Music the game asks for while a fade out runs replaces the fading music; the stop that ends the fade must not
+// overwrite it, whether it is still raised or already handed.
+TEST_F(SoundCtrlTest, AFadeOutGivesWayToMusicAskedForMeanwhile) {
+    const auto fadeOutTo = [&](int id, bool handed) {
+        ASSERT_TRUE(sound.Play(0, static_cast<int>(SoundKind::Music), kLoopingMusic, false));
+        sound.BGMFadeSet(static_cast<int>(MusicFade::Out), 2);
+        sound.BGMFadeFunc();
+        sound.ReserveBGM(id, false);
+        if (handed) sound.SyncUpdate();
+        sound.BGMFadeFunc();
+        EXPECT_EQ(sound.fadeType, static_cast<int>(MusicFade::None));
+        for (int pass = 0; pass < 3; ++pass) {
+            sound.SyncUpdate();
+            sound.Update();
+        }
+    };
+    for (const bool handed : {false, true}) {
+        fadeOutTo(kOnceMusic, handed);
+        EXPECT_EQ(sound.nowBGM, kOnceMusic) << handed;
+        EXPECT_TRUE(game.soundManager.sources[0].IsPlay()) << handed;
+        EXPECT_FALSE(sound.IsReserveTrack(0)) << handed;
+    }
+    fadeOutTo(kLoopingMusic, false);  // the music that fades: nothing is raised, and the fade stops it
+    EXPECT_EQ(sound.nowBGM, 0);
+    EXPECT_FALSE(sound.IsPlayBGM());
 }
 
 TEST_F(SoundCtrlTest, RecordedMusicFadesGivesWayToAJingleAndFallsSilentDuringPause) {
@@ -231,16 +260,29 @@ TEST_F(SoundCtrlTest, RecordedMusicFadesGivesWayToAJingleAndFallsSilentDuringPau
     EXPECT_EQ(sound.nowBGM, kLoopingMusic);
     EXPECT_NEAR(Level(10, 75), kMusicLevel, 100) << "music across its loop point";
 
+    // The fade runs at 80; its last steps are too quiet to hear, so once it has ended the track is turned up to
+    // full: music still playing, or stopped one handover late, would then be heard.
+    sound.SetBGMVolume(80);
     const int fadeStart = Updates();
     sound.BGMFadeSet(static_cast<int>(MusicFade::Out), 30);
-    Run(45);
+    const auto fading = [&] {
+        std::lock_guard guard(sound.shared);
+        return sound.fadeType != static_cast<int>(MusicFade::None);
+    };
+    for (int i = 0; i < 40 && fading(); ++i) Run(1);
+    ASSERT_FALSE(fading());
+    EXPECT_NEAR(Updates() - fadeStart, 30, 1) << "one step a pass";
     const double early = Level(fadeStart + 2, fadeStart + 8);
     const double middle = Level(fadeStart + 12, fadeStart + 18);
     const double late = Level(fadeStart + 22, fadeStart + 28);
     EXPECT_LT(middle, early);
     EXPECT_LT(late, middle);
     EXPECT_GT(late, 0);
-    EXPECT_EQ(Level(fadeStart + 34, fadeStart + 45), 0) << "the fade ended in a stop";
+    EXPECT_TRUE(sound.IsReserveTrack(0)) << "the end of the fade asks for a stop";
+    const int fadeEnd = Updates();
+    sound.SetBGMVolume(100);
+    Run(12);
+    EXPECT_EQ(Level(fadeEnd, fadeEnd + 12), 0) << "the stop was handed at the next handover";
     EXPECT_EQ(sound.nowBGM, 0);
     EXPECT_FALSE(sound.IsPlayBGM());
 
@@ -328,6 +370,12 @@ TEST_F(SoundCtrlTest, FreeRunningSoundThreadTakesEveryRequest) {
             if (update % 3 == 0) sound.ReserveSE(update % 2 == 0 ? kOnceEffect : kLoopingEffect);
             if (update % 5 == 0) sound.ReserveSE2(kOnceEffect);
             if (update % 7 == 0) sound.BGMFadeSet(static_cast<int>(MusicFade::In), 3);
+            // As the battle does at its start: an effect loaded on the game thread, which may evict a playing one.
+            if (update % 11 == 0) sound.PreloadSE(update % 2 == 0 ? kUnlistedEffect : kLoopingEffect);
+            if (update % 41 == 0) {
+                sound.Suspend();
+                sound.Resume();
+            }
             sound.IsPlayTrack(update % kSoundTracks);
             sound.SyncUpdate();
             sound_test::Pull(512);
@@ -341,11 +389,14 @@ TEST_F(SoundCtrlTest, FreeRunningSoundThreadTakesEveryRequest) {
         sound.ReserveJINGLE(kJingle);
         ASSERT_TRUE(runUntil([&] { return sound.nowBGM == 0; }, 1000)) << round;
     }
-    // Fades that end in a stop, written by the sound thread while the game thread asks for music.
+    // Fades out that end while the game thread asks for music: the music asked for plays and stays.
     for (int round = 0; round < 20; ++round) {
-        sound.ReserveBGM(round % 2 == 0 ? kLoopingMusic : kOnceMusic, true);
+        const int music = round % 2 == 0 ? kLoopingMusic : kOnceMusic;
+        sound.ReserveBGM(music, true);
         sound.BGMFadeSet(static_cast<int>(MusicFade::Out), 1);
+        ASSERT_TRUE(runUntil([&] { return sound.nowBGM == music; }, 1000)) << round;
         runUntil([] { return false; }, 10);
+        EXPECT_EQ(sound.nowBGM, music) << round;
     }
     sound.EndUpdateThread();
     EXPECT_FALSE(sound.threadRun);
