@@ -35,6 +35,12 @@ TEST(BootToTitle, TheSampleGameShowsItsLogosTitleAndMenuWithMusic) {
     game.Tap(640, 360);
     game.Step(60);
     game.Gl().SaveScreenshot("title-menu");
+    // The "New Game" glow runs behind the whole word: above the letters its purple tint shows, not a bare box.
+    for (int x = 560; x <= 720; x += 8) {
+        const uint32_t argb = game.Gl().PixelAt(x, 532);
+        const int red = static_cast<int>((argb >> 16) & 0xFF), green = static_cast<int>((argb >> 8) & 0xFF);
+        EXPECT_GT(red - green, 4) << "no glow at x " << x << ": " << std::hex << argb;
+    }
     bool heard = false;
     for (const int16_t sample : game.Sound(44100)) heard = heard || sample != 0;
     EXPECT_TRUE(heard) << "the title music should play";

@@ -116,4 +116,31 @@ TEST_F(WidgetDraw, ButtonsDrawTheirUnderlineAndLockAndNothingWhileWaiting) {
     }
 }
 
+// Without a font the band is 2 units each side of the centre line, between x 16 and 48 of a 64-unit button.
+TEST_F(WidgetDraw, TheGlowFadesFromItsCentreLineToClearAboveBelowAndAtItsEnds) {
+    JobsMenuButton* glow = AddButton(1, 0, 16, 64, 32);
+    glow->buttonType = JobsMenuButton::kTypeGlow;
+    glow->glowColor = 0xFF0000FFu;
+    widget->Draw(g);
+    g.Flush();
+    {
+        SCOPED_TRACE("strongest beside the centre line");
+        ExpectRgb(32, 31, 0xFF4040, 12);
+        ExpectRgb(32, 32, 0xFF4040, 12);
+    }
+    {
+        SCOPED_TRACE("fainter toward the band's edges");
+        ExpectRgb(32, 30, 0xFFBFBF, 12);
+        ExpectRgb(32, 33, 0xFFBFBF, 12);
+    }
+    {
+        SCOPED_TRACE("nothing beyond them");
+        ExpectRgb(32, 28, 0xFFFFFF);
+        ExpectRgb(32, 35, 0xFFFFFF);
+    }
+    const auto green = [&](int x) { return static_cast<int>((gl.PixelAt(x, 31) >> 8) & 0xFF); };
+    EXPECT_GT(green(2), green(12)) << "the rounded ends fade outward";
+    EXPECT_GT(green(62), green(52));
+}
+
 }  // namespace

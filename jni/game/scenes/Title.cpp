@@ -350,6 +350,8 @@ void GameClass::TitleSceneDraw(QelGraphics3D* g) {
     }
     g->materialColor = kWhite;
     g->FillRect(0, 0, kScreenWidth, kScreenHeight);
+    // Only the backdrop is opaque: the glow of the menu entries and every glyph's clear edge need blending.
+    g->SetBlendMode(kBlendAlpha);
     if (QelEfcCtrl* logo = title.logoEffect; logo != nullptr) {
         logo->position = title.logoPosition;
         logo->Draw(*g, nullptr);
