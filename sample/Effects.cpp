@@ -1,0 +1,145 @@
+// The special animations and effects of "btlanm_sp.dat" and "btlefc_sp.dat" (the party's sprite animations and the
+// title's logo effect), the field's shared files, the first map pack and the party's sprites.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "content/AnimationWriter.h"
+#include "content/ByteWriter.h"
+#include "content/EffectWriter.h"
+#include "content/MapPackWriter.h"
+#include "game/data/BootPack.h"
+#include "qelFramework/animation/EfcData.h"
+#include "sample/PixelArt.h"
+#include "sample/SampleGame.h"
+#include "sample/TitleArt.h"
+
+namespace sample {
+namespace {
+
+using content::Bytes;
+
+constexpr int kSpriteW = 16, kSpriteH = 20;
+constexpr int kSpriteAnimations = 11;  // 0 walking, 9 the special pose, 10 the save list's figure
+
+constexpr const char* kHero = R"(
+.....kkkkk......
+....khhhhhk.....
+...khhhhhhhk....
+...khssssshk....
+...kssksksk.....
+...ksssssk......
+....kssssk......
+...kbbbbbbk.....
+..kbbbybbbbk....
+..ksbbybbbsk....
+..kskbbbbksk....
+...kkbbbbkk.....
+....kiiiik......
+....kiikiik.....
+....kHk.kHk.....
+....kk...kk.....
+)";
+
+// A two-frame walk facing the viewer: the second frame lifts the other foot.
+Canvas SpriteSheet(char tunic, char hair) {
+    const Canvas hero = Canvas::FromGrid(kHero).Recoloured('b', tunic).Recoloured('h', hair);
+    Canvas sheet(2 * kSpriteW, kSpriteH);
+    sheet.Blit(hero, 0, 2);
+    Canvas step = hero;
+    for (int x = 0; x < step.width; ++x) {
+        step.Set(x, 15, 0);
+        if (hero.At(x, 15) != 0) step.Set(x, 14, hero.At(x, 15));
+    }
+    sheet.Blit(step, kSpriteW, 1);
+    return sheet;
+}
+
+Bytes SpriteAnimation() {
+    content::AnimationWriter anim;
+    anim.Image(0, 0);
+    const int first = anim.Cell(0, 0, 0, kSpriteW, kSpriteH), second = anim.Cell(0, kSpriteW, 0, kSpriteW, kSpriteH);
+    return anim.Animation().Frame(10).Part(first, -8, -20).Frame(10).Part(second, -8, -20).Loop(0, 20).Build();
+}
+
+// The title's logo: the game's name grows into place over a second and stays. Variant 1 (Japanese) and 2 (every
+// other language) differ only in the subtitle's glow.
+Bytes LogoEffect(float glow) {
+    const Canvas picture = TitlePicture();
+    content::EffectWriter effect(36);
+    effect.Layer(kEfcImage, false, 0, 6)
+        .Track(kTrackContent)
+        .Key(0, content::ImageContent{.w = static_cast<float>(picture.width), .h = static_cast<float>(picture.height)})
+        .Track(kTrackColor)
+        .Key(0, content::Colour{1, 1, 1, 0}, kEfcLinear)
+        .Key(24, content::Colour{1, 1, 1, 1})
+        .Track(kTrackScale)
+        .Key(0, content::Scale{1.3f, 1.3f, 1}, kEfcLinear)
+        .Key(24, content::Scale{1, 1, 1});
+    effect.Layer(kEfcCircle)
+        .Track(kTrackContent)
+        .Key(0, content::CircleContent{.radius = 150, .segments = 32, .centreAlpha = glow, .rimAlpha = 0})
+        .Track(kTrackColor)
+        .Key(0, content::Colour{1, 0.85f, 0.5f, 0}, kEfcLinear)
+        .Key(24, content::Colour{1, 0.85f, 0.5f, 0.6f})
+        .Key(36, content::Colour{1, 0.85f, 0.5f, 0.25f});
+    return effect.Build();
+}
+
+Bytes TwoLevel(const std::vector<std::vector<Bytes>>& sets) {
+    return content::BuildSpecialAnimations(sets);
+}
+
+// An offset table of no entries, for the field's files until the field brings its own.
+Bytes EmptyEntryTable(bool withEnd) {
+    content::ByteWriter out(content::ByteOrder::Little);
+    out.Int32(0);
+    if (withEnd) out.Int32(8);
+    return out.bytes();
+}
+
+std::string Name(const char* pattern, int a, int b) {
+    char name[48];
+    std::snprintf(name, sizeof name, pattern, a, b);
+    return name;
+}
+
+}  // namespace
+
+void AddEffects(content::PackWriter& pack) {
+    pack.Add(kBattleSpecialAnimationFile, TwoLevel({std::vector<Bytes>(kSpriteAnimations, SpriteAnimation())}));
+    // Sets 0 .. 6 are the battle's and stay empty until it comes; set 7 holds the title's logo at 1 and 2.
+    std::vector<std::vector<Bytes>> effects(8);
+    effects[7] = {LogoEffect(0.0f), LogoEffect(0.6f), LogoEffect(0.6f)};
+    pack.Add(kBattleSpecialEffectFile, TwoLevel(effects));
+}
+
+void AddWorld(content::PackWriter& pack) {
+    // The field reads these; until it is built they hold only what the boot loads: a zeroed constant table, and
+    // animation and effect tables of no entries.
+    pack.Add(kFieldConstantFile, Bytes(320, 0));
+    pack.Add(kFieldAnimationFile, EmptyEntryTable(false));
+    pack.Add(kFieldEffectAnimationFile, EmptyEntryTable(true));
+    pack.Add(kFieldEffectFile, EmptyEntryTable(true));
+
+    // Scenario 0's first map, empty until the field defines its layout.
+    content::MapPackWriter maps;
+    maps.Add(0, 0, Bytes(16, 0));
+    pack.Add(Name(kMapDirectoryPattern, 0, 0), maps.BuildDirectory());
+    pack.Add(Name(kMapPackPattern, 0, 0), maps.BuildPack(0));
+
+    // Party sprites: images 1 .. 4 by tunic, variants 0 and 1 by hair; the "_1" files and the save list's copies.
+    const char tunics[] = {'b', 'm', 'e', 'v'};
+    const char hair[] = {'h', 'y'};
+    for (int image = 1; image <= 4; ++image) {
+        for (int variant = 0; variant < 2; ++variant) {
+            const Bytes icp = content::WriteIcp(ToPaletted(SpriteSheet(tunics[image - 1], hair[variant])));
+            pack.Add(Name(kCharaImagePattern, image, variant), icp);
+            pack.Add(Name(kCharaSecondImagePattern, image, variant), icp);
+            pack.Add(Name("svchr%d_%d_1.dat", image, variant), icp);
+        }
+    }
+}
+
+}  // namespace sample
