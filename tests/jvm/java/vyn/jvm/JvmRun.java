@@ -22,8 +22,8 @@ import net.dravo.util.PadInput;
  * Runs the game's library on this JVM as the activity would: boots to the title (or to the error scene), pauses,
  * loses and regains its GL surface, resumes, quits and starts again, and encodes a Java array. Arguments: the folder
  * of the pack and "--expect title" or "--expect error" (or "--misuse" alone, which only makes a JNI call that the
- * JVM's checks must report). Exits non-zero on the first step that
- * fails. Writes pictures to VYN_SCREENSHOT_DIR when that is set.
+ * JVM's checks must report). Exits non-zero on the first step that fails. Writes pictures to VYN_SCREENSHOT_DIR when
+ * that is set.
  */
 public final class JvmRun {
     private static final int WIDTH = 1280;
@@ -41,13 +41,23 @@ public final class JvmRun {
             System.out.println("made a JNI call without an exception check");
             return;
         }
-        if (args.length != 3 || !args[1].equals("--expect")) fail("usage: JvmRun <pack folder> --expect title|error");
+        if (args.length != 3 || !args[1].equals("--expect") || !args[2].matches("title|error")) {
+            System.out.println("usage: JvmRun <pack folder> --expect title|error");
+            System.exit(2);
+        }
         final Target target = Target.valueOf(args[2].toUpperCase(Locale.ROOT));
         final Path saves = Files.createTempDirectory("vyn-jvm-saves");
+        String failure = null;
         try {
             run(args[0], target, saves);
+        } catch (StepFailed e) {
+            failure = e.getMessage();
         } finally {
             deleteTree(saves);
+        }
+        if (failure != null) {
+            System.out.println("FAILED: " + failure);
+            System.exit(1);
         }
         System.out.println("JVM run: every step passed");
     }
@@ -267,9 +277,16 @@ public final class JvmRun {
         System.out.println("ok: " + step);
     }
 
+    private static final class StepFailed extends RuntimeException {
+        private static final long serialVersionUID = 1L;
+
+        StepFailed(String reason) {
+            super(reason);
+        }
+    }
+
     private static void fail(String reason) {
-        System.out.println("FAILED: " + reason);
-        System.exit(1);
+        throw new StepFailed(reason);
     }
 
     private static void deleteTree(Path root) throws IOException {
