@@ -17,10 +17,10 @@ public:
     explicit HostImage(const bytearray& encoded) : env_(GetJNIEnv()) {
         if (env_ == nullptr || g_JNIActivity == nullptr || encoded.empty()) return;
         argument_ = env_->NewByteArray(encoded.length);
-        if (argument_ == nullptr || ClearedException()) return;
+        if (ClearedException() || argument_ == nullptr) return;
         env_->SetByteArrayRegion(argument_, 0, encoded.length, reinterpret_cast<const jbyte*>(encoded.data));
         const jmethodID method = env_->GetStaticMethodID(g_JNIActivity, "loadTexture", "([B)[I");
-        if (method == nullptr || ClearedException()) return;
+        if (ClearedException() || method == nullptr) return;
         result_ = static_cast<jintArray>(env_->CallStaticObjectMethod(g_JNIActivity, method, argument_));
         if (ClearedException() || result_ == nullptr) return;
         const jsize count = env_->GetArrayLength(result_);
