@@ -1,5 +1,10 @@
-#include <cstring>
+#include <GLES/gl.h>
 
+#include <cstring>
+#include <string>
+
+#include "qelFramework/graphics/Graphics3D.h"
+#include "tests/support/GlContext.h"
 #include "tests/ui/WidgetFixture.h"
 #include "ui/JobsMenuConfigListControl.h"
 #include "ui/JobsMenuScrollBar.h"
@@ -179,6 +184,60 @@ TEST(ConfigListRows, LongLabelsAreCutBeforeACharacter) {
     const std::string exact(127, 'b');
     JobsMenuConfigListControl::SetRowText(row, exact.c_str());
     EXPECT_EQ(std::strlen(row.text), 127u);
+}
+
+}  // namespace
+
+namespace {
+
+struct SolidItem : MenuItem {
+    SolidItem(float x, float y, float w, float h) {
+        position = {x, y};
+        size = contentSize = {w, h};
+    }
+    void Draw(QelGraphics3D& g) override {
+        g.materialColor = 0xFF0000FFu;
+        g.FillRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
+    }
+};
+
+class ConfigListDraw : public WidgetFixture {
+protected:
+    static constexpr int kSize = 64;
+    void SetUp() override {
+        ASSERT_TRUE(gl.IsValid());
+        g.SetViewPort(0, 0, kSize, kSize);
+        g.SetScreenRatio(1.0f, 1.0f);
+        g.Set2DModeMatrix(kSize, kSize);
+        g.blendMode = kBlendUnknown;
+        g.texEnvModeCache = -1;
+        g.SetBlendMode(kBlendAlpha);
+        glDisable(GL_DEPTH_TEST);
+        g.clearColor = 0xFFFFFFFFu;
+        g.ClearView();
+    }
+    void TearDown() override { EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)); }
+    uint32_t Rgb(int x, int y) const { return gl.PixelAt(x, y) & 0xFFFFFFu; }
+
+    vyn::test::GlContext gl{kSize, kSize};
+    QelGraphics3D g;
+};
+
+TEST_F(ConfigListDraw, RegisteredControlsScrollWithTheRowsInsideTheFrame) {
+    JobsMenuConfigListControl list;
+    list.size = list.contentSize = {64.0f, 64.0f};
+    list.createListItem(4, 1);
+    list.setListSize({56.0f, 30.0f});
+    SolidItem control(0.0f, 40.0f, 30.0f, 20.0f);
+    list.registerItem(&control);
+    list.scroll.y = -30.0f;  // the control now spans list y 10 .. 30
+    list.Draw(g);
+    g.Flush();
+    gl.SaveScreenshot("config-list-control");
+    EXPECT_EQ(Rgb(10, 20), 0xFF0000u);
+    EXPECT_EQ(Rgb(10, 35), 0xFFFFFFu) << "below the scrolled control";
+    EXPECT_EQ(Rgb(2, 20), 0xFFFFFFu) << "clipped by the frame's inset of 4";
+    EXPECT_EQ(Rgb(10, 5), 0xFFFFFFu) << "above the scrolled control";
 }
 
 }  // namespace
