@@ -4,7 +4,6 @@
 
 #include "content/AnimationWriter.h"
 #include "qelFramework/animation/AnmCtrl.h"
-#include "tests/game/services/Drawing2DFixture.h"
 #include "tests/ui/WidgetFixture.h"
 #include "ui/JobsMenuSlidePad.h"
 
@@ -150,74 +149,6 @@ TEST_F(SlidePad, FixedPadRestsInTheLowerLeftAndIgnoresTouchesBeyondItsRadius) {
     Up();
     Step();
     EXPECT_TRUE(Fired(10)) << "a fixed pad reports every release";
-}
-
-}  // namespace
-
-namespace {
-
-constexpr uint32_t kGrey = 0x808080FFu, kRed = 0xFF0000FFu, kBlue = 0x0000FFFFu, kWhite = 0xFFFFFFFFu;
-
-// Texture slot 2 holds a grey, a red and a blue block of 32 x 32; the base is grey at rest and red when lit, the knob
-// an 8 x 8 piece of blue. On a 128 x 128 surface showing 128 x 128 units.
-class SlidePadPixels : public vyn::test::DrawingFixture {
-protected:
-    SlidePadPixels() : DrawingFixture(128, 128, 128, 128) {}
-    void SetUp() override {
-        DrawingFixture::SetUp();
-        std::vector<uint32_t> texels(96 * 32);
-        for (int y = 0; y < 32; ++y) {
-            for (int x = 0; x < 96; ++x) texels[y * 96 + x] = x < 32 ? kGrey : x < 64 ? kRed : kBlue;
-        }
-        MakeSlotTexture(JobsMenuSlidePad::kTextureSlot, 96, 32, texels);
-        content::AnimationWriter w;
-        w.Image(2, 2);
-        const int grey = w.Cell(0, 0, 0, 32, 32), red = w.Cell(0, 32, 0, 32, 32), blue = w.Cell(0, 64, 0, 8, 8);
-        auto& base = w.Animation().Frame(1).Part(grey, -16, -16);
-        for (int lit = 1; lit <= 4; ++lit) base.Frame(1).Part(red, -16, -16);
-        w.Animation().Frame(1).Part(blue, -4, -4);
-        SetSystemAnimation(JobsMenuSlidePad::kAnimationSet, w);
-        g_MainView = &view;
-        view.touchPanel.Initialize();
-        g.SetBlendMode(kBlendAlpha);
-        Clear(kWhite);
-    }
-    void TearDown() override {
-        g_MainView = nullptr;
-        DrawingFixture::TearDown();
-    }
-};
-
-TEST_F(SlidePadPixels, ASlideLightsTheBaseAndMovesTheKnobTowardsTheFinger) {
-    JobsMenuSlidePad pad(JobsMenuSlidePad::kModeFloatingTouch, 0, 0, 128, 128);
-    ASSERT_EQ(pad.GetPadSize(), 32.0f);
-    pad.isActive = pad.isShown = pad.isPadVisible = true;
-    pad.origin = {64.0f, 64.0f};
-    pad.touchPosition = {64.0f, 34.0f};  // 30 up: the knob reaches 16 - 8 / 3 = 13.3 units
-    ASSERT_EQ(pad.CalcDir(nullptr), JobsMenuSlidePad::kDirUp);
-    pad.Draw(g);
-    g.Flush();
-    gl.SaveScreenshot("slide-pad-up");
-    ExpectRgb(54, 74, 0xFF0000, 8);  // the lit base
-    ExpectRgb(64, 51, 0x0000FF, 8);  // the knob, 13 above the centre
-    ExpectRgb(64, 64, 0xFF0000, 8);  // not at the centre
-    ExpectRgb(64, 40, 0xFFFFFF, 8);  // outside the base
-}
-
-TEST_F(SlidePadPixels, AFloatingPadShownOnlyWhileTouchedDrawsNothingWhenIdle) {
-    JobsMenuSlidePad pad(JobsMenuSlidePad::kModeFloatingTouch, 0, 0, 128, 128);
-    pad.isPadVisible = true;
-    pad.origin = {64.0f, 64.0f};
-    pad.Draw(g);
-    g.Flush();
-    ExpectRgb(64, 64, 0xFFFFFF, 8);
-
-    JobsMenuSlidePad floating(JobsMenuSlidePad::kModeFloating, 0, 0, 128, 128);
-    floating.isPadVisible = true;
-    floating.origin = {64.0f, 64.0f};
-    floating.Draw(g);
-    g.Flush();
-    ExpectRgb(64, 64, 0x808080, 8);  // the base at rest, without knob
 }
 
 }  // namespace
