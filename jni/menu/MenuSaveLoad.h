@@ -108,9 +108,9 @@ protected:
     void showMessage(int message);
     // The dialog has answered; it is then deleted.
     bool closeMessageWhenAnswered();
-    // The yes or no tap of this update, or the back key (with the cursor sound) as no: kYesButtonID, kNoButtonID
-    // or -1.
-    int readAnswer(bool backKeyHeld);
+    // The yes or no tap of this update, else the host's back key as no (with the cursor sound): kYesButtonID,
+    // kNoButtonID or -1. `whileHeld` reads the key as held (save and load), else as newly pressed (delete).
+    int readAnswer(bool whileHeld);
 
     eState state_ = kStateSelect;
     int dialogState_ = 0;

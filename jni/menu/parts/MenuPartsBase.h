@@ -77,6 +77,19 @@ public:
     MenuWidget* owner() const { return owner_; }
 
 protected:
+    // Sub-parts go through the menu system's slots like any part: created on the same widget into `part` when it is
+    // still null (it stays null when the slots are full), and deleted with the pointer nulled.
+    template <class Part>
+    Part* makeSubPart(Part*& part, int kind) {
+        if (part == nullptr) part = static_cast<Part*>(makePartOfKind(kind));
+        return part;
+    }
+    template <class Part>
+    void dropSubPart(Part*& part) {
+        dropPartOfKind(part);
+        part = nullptr;
+    }
+
     MenuWidget* owner_;  // the screen's widget; not owned
     fVector2 size_{0, 0};
     fVector2 position_{0, 0};      // top-left corner
@@ -84,6 +97,10 @@ protected:
     uint8_t showFlags_ = kShown;
     uint8_t sliding_ = 0;        // 1 while a slide gesture is tracked
     fVector2 slideStart_{0, 0};  // where the gesture's touch began
+
+private:
+    MenuPartsBase* makePartOfKind(int kind);
+    void dropPartOfKind(MenuPartsBase* part);
 };
 
 }  // namespace menu::parts
