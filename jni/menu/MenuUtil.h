@@ -18,10 +18,8 @@ int decLoop(int value, int low, int high);
 
 namespace menu {
 
-// The back button's item id on every screen; the host's back key fires it too.
+// The back button's item id on every screen; the host's back key (Key::Back of the game's key words) fires it too.
 inline constexpr int kBackButtonId = 1;
-// The host's back key in the game's key words.
-inline constexpr int32_t kBackKey = 0x400000;
 
 // Sound effects of the menus.
 enum eMenuSound : int32_t {
