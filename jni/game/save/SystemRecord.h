@@ -56,8 +56,8 @@ struct SystemSaveRecord {
     void SetKillCount(int monster, int32_t count);
     bool Viewed(int monster) const;
     void SetViewed(int monster, bool viewed);
-    uint8_t& DoneFlag(int n) { return bytes[system_record::kAchievementDone + n]; }
-    uint8_t& ReportState(int n) { return bytes[system_record::kAchievementReport + n]; }
+    uint8_t& doneFlag(int n) { return bytes[system_record::kAchievementDone + n]; }
+    uint8_t& reserveFlag(int n) { return bytes[system_record::kAchievementReport + n]; }
     SaveDate Date(int offset) const;
     void SetDate(int offset, const SaveDate& date);
 };

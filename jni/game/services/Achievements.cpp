@@ -106,7 +106,7 @@ int ShownLevel(GameClass& game, int id) {
 int AchievementsSet(GameClass& game) {
     int set = 0;
     for (int n = 0; n < AchievementCount(game); ++n) {
-        set += game.systemSave.DoneFlag(n) != 0 || game.systemSave.ReportState(n) != 0 ? 1 : 0;
+        set += game.systemSave.doneFlag(n) != 0 || game.systemSave.reserveFlag(n) != 0 ? 1 : 0;
     }
     return set;
 }
@@ -183,7 +183,7 @@ bool GameClass::CheckAchievement() {
     bool marked = false;
     for (int n = 0; n < AchievementCount(*this); ++n) {
         if (!IsAllOKAchievement()) continue;
-        if (systemSave.DoneFlag(n) != 0 || systemSave.ReportState(n) != 0) continue;
+        if (systemSave.doneFlag(n) != 0 || systemSave.reserveFlag(n) != 0) continue;
         if (IsMet(*this, master.achievements[n]) && SetAchievementReserve(n)) marked = true;
     }
     return marked;
@@ -193,36 +193,36 @@ bool GameClass::SyncAchievement() {
     if (!IsAllOKAchievement()) return false;
     bool reported = false;
     for (int n = 0; n < AchievementCount(*this); ++n) {
-        if (systemSave.DoneFlag(n) != 0) continue;
-        if (systemSave.ReportState(n) != static_cast<uint8_t>(AchievementReport::Pending)) continue;
+        if (systemSave.doneFlag(n) != 0) continue;
+        if (systemSave.reserveFlag(n) != static_cast<uint8_t>(AchievementReport::Pending)) continue;
         if (!ReportAchievement(master.achievements[n].id, 100.0f)) continue;
-        systemSave.ReportState(n) = static_cast<uint8_t>(AchievementReport::Reported);
+        systemSave.reserveFlag(n) = static_cast<uint8_t>(AchievementReport::Reported);
         reported = true;
     }
     return reported;
 }
 
 bool GameClass::SetAchievementReserve(int n) {
-    if (n < 0 || n >= kMaxAchievements || systemSave.DoneFlag(n) != 0) return false;
-    systemSave.ReportState(n) = static_cast<uint8_t>(AchievementReport::Pending);
+    if (n < 0 || n >= kMaxAchievements || systemSave.doneFlag(n) != 0) return false;
+    systemSave.reserveFlag(n) = static_cast<uint8_t>(AchievementReport::Pending);
     return true;
 }
 
 void GameClass::SetAchievement(int n, bool value) {
-    if (n >= 0 && n < kMaxAchievements) systemSave.DoneFlag(n) = value ? 1 : 0;
+    if (n >= 0 && n < kMaxAchievements) systemSave.doneFlag(n) = value ? 1 : 0;
 }
 
 void GameClass::ResetAchievementFlag() {
     for (int n = 0; n < AchievementCount(*this); ++n) {
-        systemSave.DoneFlag(n) = 0;
-        systemSave.ReportState(n) = static_cast<uint8_t>(AchievementReport::None);
+        systemSave.doneFlag(n) = 0;
+        systemSave.reserveFlag(n) = static_cast<uint8_t>(AchievementReport::None);
     }
 }
 
 void GameClass::GetAllAchievementFlag() {
     for (int n = 0; n < AchievementCount(*this); ++n) {
-        systemSave.DoneFlag(n) = 0;
-        systemSave.ReportState(n) = static_cast<uint8_t>(AchievementReport::Pending);
+        systemSave.doneFlag(n) = 0;
+        systemSave.reserveFlag(n) = static_cast<uint8_t>(AchievementReport::Pending);
     }
 }
 

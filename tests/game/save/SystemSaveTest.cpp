@@ -115,8 +115,8 @@ TEST_F(SystemSave, ALiteralRecordReadsAtItsOffsetsAndKeepsReservedBytes) {
     EXPECT_EQ(record.KillCount(3), -2);
     EXPECT_EQ(record.KillCount(511), 0x01020304);
     EXPECT_EQ(record.KillCount(217), 1);
-    EXPECT_EQ(record.DoneFlag(3), 1);
-    EXPECT_EQ(record.ReportState(16), 2);
+    EXPECT_EQ(record.doneFlag(3), 1);
+    EXPECT_EQ(record.reserveFlag(16), 2);
     const SaveDate save = record.Date(2840);
     EXPECT_EQ(save.year, 2025);
     EXPECT_EQ(save.month, 12);

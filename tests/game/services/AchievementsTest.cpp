@@ -133,18 +133,18 @@ TEST_F(AchievementsTest, EachConditionIsMetAtItsThreshold) {
         Achievements({{c.condition, c.value, kFirst}});
         game.ResetAchievementFlag();
         EXPECT_EQ(InRender([&] { return game.CheckAchievement(); }), c.met) << c.what;
-        EXPECT_EQ(game.systemSave.ReportState(0), c.met ? 1 : 0) << c.what;
+        EXPECT_EQ(game.systemSave.reserveFlag(0), c.met ? 1 : 0) << c.what;
     }
 }
 
 TEST_F(AchievementsTest, CountsOtherAchievementsThatAreMetOrWaiting) {
     Achievements({{1, 0, kFirst}, {1, 0, kSecond}, {4, 2, kThird}});
     host.Config().signedIn = true;
-    game.systemSave.DoneFlag(0) = 1;
+    game.systemSave.doneFlag(0) = 1;
     EXPECT_TRUE(InRender([&] { return game.CheckAchievement(); }));
-    EXPECT_EQ(game.systemSave.ReportState(0), 0) << "a finished one is not tested";
-    EXPECT_EQ(game.systemSave.ReportState(1), 1);
-    EXPECT_EQ(game.systemSave.ReportState(2), 1) << "the first two are set: done and waiting";
+    EXPECT_EQ(game.systemSave.reserveFlag(0), 0) << "a finished one is not tested";
+    EXPECT_EQ(game.systemSave.reserveFlag(1), 1);
+    EXPECT_EQ(game.systemSave.reserveFlag(2), 1) << "the first two are set: done and waiting";
     EXPECT_FALSE(game.SetAchievementReserve(0)) << "finished";
     EXPECT_FALSE(game.SetAchievementReserve(128));
 }
@@ -161,8 +161,8 @@ TEST_F(AchievementsTest, ReportsOnceWhenSignedInAndAgainAfterTheFlagsAreCleared)
     InRender([] { SignInGoogle(); });
     EXPECT_TRUE(InRender([&] { return game.CheckAchievement(); }));
     EXPECT_TRUE(InRender([&] { return game.SyncAchievement(); }));
-    EXPECT_EQ(game.systemSave.ReportState(0), 2);
-    EXPECT_EQ(game.systemSave.ReportState(1), 0);
+    EXPECT_EQ(game.systemSave.reserveFlag(0), 2);
+    EXPECT_EQ(game.systemSave.reserveFlag(1), 0);
     game.state.money = 25;
     EXPECT_TRUE(InRender([&] { return game.CheckAchievement() && game.SyncAchievement(); }));
     EXPECT_FALSE(InRender([&] { return game.CheckAchievement() || game.SyncAchievement(); })) << "all reported";
@@ -177,7 +177,7 @@ TEST_F(AchievementsTest, ReportsOnceWhenSignedInAndAgainAfterTheFlagsAreCleared)
     InRender([] { SignOutGoogle(); });
     game.GetAllAchievementFlag();
     EXPECT_FALSE(InRender([&] { return game.SyncAchievement(); })) << "waiting while signed out";
-    EXPECT_EQ(game.systemSave.ReportState(1), 1);
+    EXPECT_EQ(game.systemSave.reserveFlag(1), 1);
     EXPECT_EQ(host.Record().TimesCalled("signIn"), 1);
     EXPECT_EQ(host.Record().TimesCalled("signOut"), 1);
 }
