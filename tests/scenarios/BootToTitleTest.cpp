@@ -47,4 +47,28 @@ TEST(BootToTitle, TheSampleGameShowsItsLogosTitleAndMenuWithMusic) {
     EXPECT_EQ(CurrentMode(), static_cast<int>(MainMode::Title));
 }
 
+// The logical screen is letterboxed onto surfaces of other shapes, with the clock and battery in the bars.
+TEST(BootToTitle, TheTitleIsLetterboxedOnWideAndSquareSurfaces) {
+    const struct {
+        int width;
+        int height;
+        const char* name;
+    } surfaces[] = {{1920, 1080, "title-1920x1080"}, {1024, 768, "title-1024x768"}};
+    for (const auto& surface : surfaces) {
+        SCOPED_TRACE(surface.name);
+        GameOptions options;
+        options.storageDirectory = std::filesystem::path(VYN_SAMPLE_PACK).parent_path().string();
+        options.width = surface.width;
+        options.height = surface.height;
+        GameFixture game(options);
+        ASSERT_TRUE(game.RunUntil([] { return CurrentMode() == static_cast<int>(MainMode::Title); }, 600));
+        game.Step(60);
+        game.Gl().SaveScreenshot(surface.name);
+        // The title is white; the bars beside (1920 x 1080) or above and below (1024 x 768) it are not.
+        EXPECT_EQ(game.PixelAt(surface.width / 2, surface.height / 4), 0xFFFFFFFFu);
+        const bool wide = surface.width * 384 > surface.height * 640;
+        EXPECT_NE(wide ? game.PixelAt(4, surface.height / 2) : game.PixelAt(surface.width / 2, 4), 0xFFFFFFFFu);
+    }
+}
+
 }  // namespace
