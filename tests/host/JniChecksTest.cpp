@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -161,6 +162,14 @@ TEST(JniChecks, ANativeCallChangesAHostArrayThroughReleasedElements) {
     });
     EXPECT_TRUE(host.Bytes(empty).empty());
     EXPECT_TRUE(host.Violations().empty()) << host.Violations().front();
+}
+
+TEST(JniChecks, AnEnvironmentUsedOnAnotherThreadAnswersNothing) {
+    host::HostEnv host;
+    jclass found = host.ActivityClass();
+    std::thread([&] { found = host.Env()->FindClass(host::kActivityClassName); }).join();
+    EXPECT_EQ(found, nullptr);
+    EXPECT_THAT(host.TakeViolations(), ElementsAre("FindClass called on a thread that does not own this JNIEnv"));
 }
 
 TEST(JniChecks, StringsMustBeModifiedUtf8) {
