@@ -196,6 +196,12 @@ std::string CutToCharacters(std::string_view utf8, int characters) {
     return std::string(utf8.substr(0, at));
 }
 
+void RecentValues::push_back(int value) {
+    if (kept_.size() == kKept) kept_.erase(kept_.begin());
+    kept_.push_back(value);
+    ++recorded_;
+}
+
 int ActivityRecord::TimesCalled(std::string_view method) const {
     const auto found = callCounts.find(method);
     return found == callCounts.end() ? 0 : found->second;

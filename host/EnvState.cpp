@@ -71,7 +71,9 @@ EnvState& EnvState::Of(JNIEnv* env) {
 
 bool EnvState::Enter(const char* function, Rule rule) {
     if (std::this_thread::get_id() != owner_) {
-        Report(std::string(function) + " called on a thread that does not own this JNIEnv");
+        // The frames belong to the owning thread, so this line cannot say which native call is running.
+        const std::lock_guard lock(violationsLock);
+        violations.push_back(std::string(function) + " called on a thread that does not own this JNIEnv");
         return false;
     }
     if (rule == Rule::ChecksException) {

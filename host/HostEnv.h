@@ -8,6 +8,7 @@
 
 #include <jni.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -47,12 +48,30 @@ struct ActivityConfig {
     std::string fontLanguage = "en";
 };
 
+// The values of a call the library makes once per update. Only the latest kKept are kept, so that a long session
+// does not grow without bound; size() still counts every value recorded, which tests use to count updates.
+class RecentValues {
+public:
+    static constexpr std::size_t kKept = 256;
+
+    void push_back(int value);
+    std::size_t size() const { return recorded_; }  // every value recorded, also those no longer kept
+    bool empty() const { return recorded_ == 0; }
+    int back() const { return kept_.back(); }               // the latest; only when not empty
+    const std::vector<int>& Kept() const { return kept_; }  // the latest values, oldest first
+    operator const std::vector<int>&() const { return kept_; }
+
+private:
+    std::vector<int> kept_;
+    std::size_t recorded_ = 0;
+};
+
 // What the library asked of the activity, in order.
 struct ActivityRecord {
     std::map<std::string, int, std::less<>> callCounts;  // how often each host method was called
     std::vector<std::string> openedUrls;
     std::vector<std::string> unlockedAchievements;
-    std::vector<int> backButtonValues;  // every assignBackButton argument
+    RecentValues backButtonValues;  // the assignBackButton arguments
     struct SoundRequest {
         int id;
         std::string name;

@@ -488,8 +488,10 @@ void ReleaseElements(JNIEnv* env, jarray array, T* elements, jint mode) {
     if (mode != 0 && mode != JNI_COMMIT && mode != JNI_ABORT)
         s.Report(std::string(function) + " given an unknown mode");
     if (object != nullptr && pin->object == id && mode != JNI_ABORT) {
+        // An empty array has no storage to copy into (its elements are a one-byte stand-in).
         auto& target = ArrayType<T>::Of(*object);
-        std::memcpy(target.data(), pin->buffer.data(), std::min(target.size() * sizeof(T), pin->buffer.size()));
+        if (!target.empty())
+            std::memcpy(target.data(), pin->buffer.data(), std::min(target.size() * sizeof(T), pin->buffer.size()));
     }
     if (mode != JNI_COMMIT) s.DropPin(elements);
 }

@@ -20,6 +20,52 @@ host::ActivityConfig Configured() {
     return config;
 }
 
+TEST(Activity, OffersEveryStaticMethodTheLibraryLooksUp) {
+    const struct {
+        const char* name;
+        const char* signature;
+    } methods[] = {
+        {"getLanguage", "()I"},
+        {"getDataPathBytes", "()[B"},
+        {"getStoragePathBytes", "()[B"},
+        {"startDownload", "()V"},
+        {"webTo", "(Ljava/lang/String;)V"},
+        {"showPrivacyPolicy", "()V"},
+        {"getPrivacyPolicyAlive", "()Z"},
+        {"startCloud", "()V"},
+        {"getCloudAlive", "()Z"},
+        {"stopApp", "()V"},
+        {"isDeviceAndroidTV", "()Z"},
+        {"setDeviceAndroidTV", "(I)V"},
+        {"getDeviceAndroidTV", "()I"},
+        {"GetBatteryState", "()I"},
+        {"GetBatteryLevel", "()I"},
+        {"createEditText", "(Ljava/lang/String;I)V"},
+        {"isEditTextExec", "()Z"},
+        {"getEditText", "()Ljava/lang/String;"},
+        {"playSound", "(ILjava/lang/String;Z)V"},
+        {"stopSound", "(I)V"},
+        {"http2data", "(Ljava/lang/String;Ljava/lang/String;)V"},
+        {"isConnecting", "()Z"},
+        {"isConnectSuccess", "()Z"},
+        {"getConnectResultBuffer", "()[B"},
+        {"getKeyEvent", "()I"},
+        {"assignBackButton", "(I)V"},
+        {"getPackFileName", "()[B"},
+        {"GetFileCode", "()I"},
+        {"drawFont", "(Ljava/lang/String;IFI)[I"},
+        {"loadTexture", "([B)[I"},
+        {"signIn", "()V"},
+        {"signOut", "()V"},
+        {"isOKAchievement", "()Z"},
+        {"showAchievements", "()V"},
+        {"unlockAchievement", "(Ljava/lang/String;)V"},
+    };
+    host::HostEnv host;
+    for (const auto& m : methods) EXPECT_NE(Method(host.Env(), m.name, m.signature), nullptr) << m.name;
+    EXPECT_TRUE(host.Violations().empty()) << host.Violations().front();
+}
+
 TEST(Activity, AnswersEachMethodByNameAndSignature) {
     host::HostEnv host(Configured());
     JNIEnv* env = host.Env();
@@ -78,7 +124,19 @@ TEST(Activity, BackKeyEventsAreHandedOutOnceAndBackButtonValuesKept) {
     EXPECT_EQ(CallInt(env, "getKeyEvent", "()I"), 0);
     CallVoid(env, "assignBackButton", "(I)V", 1);
     CallVoid(env, "assignBackButton", "(I)V", 0);
-    EXPECT_EQ(host.Record().backButtonValues, (std::vector<int>{1, 0}));
+    EXPECT_EQ(host.Record().backButtonValues.Kept(), (std::vector<int>{1, 0}));
+
+    // Told once per update, the values of a long session are counted, but only the latest are kept.
+    const std::size_t kept = host::RecentValues::kKept;
+    for (std::size_t update = 0; update < 3 * kept; ++update)
+        CallVoid(env, "assignBackButton", "(I)V", static_cast<jint>(update % 2));
+    CallVoid(env, "assignBackButton", "(I)V", 7);
+    const host::RecentValues& values = host.Record().backButtonValues;
+    EXPECT_EQ(values.size(), 3 + 3 * kept);
+    EXPECT_EQ(values.Kept().size(), kept);
+    EXPECT_EQ(values.back(), 7);
+    EXPECT_EQ(values.Kept().front(), 1);  // 2 * kept + 3 values ago
+    EXPECT_TRUE(host.Violations().empty()) << host.Violations().front();
 }
 
 TEST(Activity, TextEntryStaysOpenUntilTheHostFinishesIt) {

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -106,6 +107,10 @@ TEST(JniChecks, ElementsNotReleasedAndExceptionsLeftPendingAreReported) {
         env->DeleteLocalRef(activity);  // allowed before the check
         env->GetStaticMethodID(activity, "getLanguage", "()I");
     });
+    host.CallNative("render", [](JNIEnv* env) {
+        env->FindClass("java/lang/Runtime");
+        env->NewStringUTF("left unchecked");
+    });
     host.CallNative("render", [](JNIEnv* env) { env->GetMethodID(nullptr, "run", "()V"); });
     EXPECT_THAT(host.TakeViolations(),
                 ElementsAre("in encode: elements of byte[3] from GetByteArrayElements not released",
@@ -114,6 +119,11 @@ TEST(JniChecks, ElementsNotReleasedAndExceptionsLeftPendingAreReported) {
                             "in render: GetStaticMethodID called after CallStaticIntMethod without checking for an "
                             "exception",
                             HasSubstr("GetStaticMethodID given a stale reference"),
+                            "in render: FindClass looked for unknown class java/lang/Runtime",
+                            "in render: NewStringUTF called with an exception pending: "
+                            "java/lang/NoClassDefFoundError: java/lang/Runtime",
+                            HasSubstr("in render: 1 local reference(s) left"),
+                            "in render: exception left pending: java/lang/NoClassDefFoundError: java/lang/Runtime",
                             "in render: GetMethodID called, which this host does not offer"));
 }
 
@@ -139,6 +149,27 @@ TEST(JniChecks, ANativeCallChangesAHostArrayThroughReleasedElements) {
     EXPECT_THAT(host.TakeViolations(), ElementsAre(HasSubstr("GetByteArrayRegion given 1 + 3 outside byte[3]")));
     host.Release(array);
     EXPECT_TRUE(host.Bytes(array).empty());
+
+    // An empty array's elements are released in every mode without touching its (absent) storage.
+    jbyteArray empty = host.NewByteArray({});
+    host.CallNative("encode", [&](JNIEnv* env) {
+        for (const jint mode : {JNI_COMMIT, 0}) {
+            jbyte* elements = env->GetByteArrayElements(empty, nullptr);
+            ASSERT_NE(elements, nullptr);
+            env->ReleaseByteArrayElements(empty, elements, mode);
+            if (mode == JNI_COMMIT) env->ReleaseByteArrayElements(empty, elements, JNI_ABORT);
+        }
+    });
+    EXPECT_TRUE(host.Bytes(empty).empty());
+    EXPECT_TRUE(host.Violations().empty()) << host.Violations().front();
+}
+
+TEST(JniChecks, AnEnvironmentUsedOnAnotherThreadAnswersNothing) {
+    host::HostEnv host;
+    jclass found = host.ActivityClass();
+    std::thread([&] { found = host.Env()->FindClass(host::kActivityClassName); }).join();
+    EXPECT_EQ(found, nullptr);
+    EXPECT_THAT(host.TakeViolations(), ElementsAre("FindClass called on a thread that does not own this JNIEnv"));
 }
 
 TEST(JniChecks, StringsMustBeModifiedUtf8) {
