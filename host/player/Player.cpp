@@ -335,7 +335,8 @@ void Player::SendTouch(int action, int pointer, float x, float y) {
 
 // The left button is a finger; positions go from window points to surface pixels.
 void Player::HandleMouse(const SDL_Event& event) {
-    if (event.button.which == SDL_TOUCH_MOUSEID) return;
+    const Uint32 mouse = event.type == SDL_MOUSEMOTION ? event.motion.which : event.button.which;
+    if (mouse == SDL_TOUCH_MOUSEID) return;
     int windowWidth = 1;
     int windowHeight = 1;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
