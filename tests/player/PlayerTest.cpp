@@ -1,7 +1,7 @@
 // The player as a person uses it: a window on an X server, real key presses and clicks, a resize, hiding and showing
-// the window, and closing it. While the game draws nothing but its clear colour, the pictures compared are the
-// library's black frames over the white root window of the server: the window's area turns black only where the
-// library has drawn a frame of the current size.
+// the window, and closing it. The pictures compared lie over the white root window of the server: the first frames
+// are the library's black clear, before the boot scene shows anything, and after a resize the game's own picture
+// and letterbox bars cover the strip where the root showed through.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
