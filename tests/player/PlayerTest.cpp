@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 // A player built with the leak checker leaves out what the desktop's libraries keep (their stacks need the slow
 // unwinder); other builds ignore this.
-const std::string kLeakOptions = "LSAN_OPTIONS=fast_unwind_on_malloc=0:suppressions=" VYN_LEAK_SUPPRESSIONS;
+const std::string kLeakOptions =
+    "LSAN_OPTIONS=print_suppressions=0:fast_unwind_on_malloc=0:suppressions=" VYN_LEAK_SUPPRESSIONS;
 
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kWhite = 0xFFFFFF;
@@ -146,8 +147,8 @@ TEST_F(PlayerTest, RefusesToStartWithOneLineOnStandardError) {
     const fs::path saves = folder_ / "save";
     const std::vector<std::string> noDisplay{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
     // An X display that no server answers; nothing else is tried behind it, so no other library adds its own line.
-    const std::vector<std::string> deadDisplay{"DISPLAY=:7391", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
-                                               "XDG_RUNTIME_DIR"};
+    const std::vector<std::string> deadDisplay{"DISPLAY=:7391", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR",
+                                               kLeakOptions};
     const struct {
         std::vector<std::string> arguments;
         std::string expected;
