@@ -96,21 +96,28 @@ bool Player::OpenWindow() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     const bool driverNamed = std::getenv("SDL_VIDEODRIVER") != nullptr;
-    if (!driverNamed && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!driverNamed && x11 == nullptr && wayland == nullptr) {
         Fail("no display: set DISPLAY or WAYLAND_DISPLAY");
         return false;
     }
+    const std::string display = x11 != nullptr ? x11 : wayland != nullptr ? wayland : "";
+    // Only the display that was named: a dead X display must not lead on to other drivers, which print lines of
+    // their own or take over the console.
+    if (!driverNamed && (x11 == nullptr) != (wayland == nullptr)) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 != nullptr ? "x11" : "wayland");
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        Fail(std::string("no display: ") + SDL_GetError());
+        Fail(driverNamed ? std::string("no display: ") + SDL_GetError()
+                         : "no display: cannot open " + display + " (" + SDL_GetError() + ")");
         return false;
     }
     sdlStarted_ = true;
     // Without a display SDL falls back to drivers that show nothing; they count only when asked for by name.
     const std::string driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !driverNamed) {
-        const char* display =
-            std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : std::getenv("WAYLAND_DISPLAY");
-        Fail(std::string("no display: cannot open ") + display);
+        Fail("no display: cannot open " + display);
         return false;
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // playing goes on without controllers
@@ -335,7 +342,8 @@ void Player::SendTouch(int action, int pointer, float x, float y) {
 
 // The left button is a finger; positions go from window points to surface pixels.
 void Player::HandleMouse(const SDL_Event& event) {
-    if (event.button.which == SDL_TOUCH_MOUSEID) return;
+    const Uint32 mouse = event.type == SDL_MOUSEMOTION ? event.motion.which : event.button.which;
+    if (mouse == SDL_TOUCH_MOUSEID) return;
     int windowWidth = 1;
     int windowHeight = 1;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);

@@ -43,7 +43,7 @@ void RemoveSource(MixSource* source);
 // Signalled, under SoundLock(), whenever callbacks in flight have finished.
 std::condition_variable& CompletionsDone();
 
-// Selects Device (or Clock) unless an output was already selected.
+// Starts Device (or Clock) unless an output is running.
 void StartDefaultOutput();
 
 bool IsRealizedOutputMix(SLObjectItf handle);

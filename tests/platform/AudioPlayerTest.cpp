@@ -2,6 +2,7 @@
 #include <SLES/OpenSLES_Android.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -120,6 +121,21 @@ TEST_F(AudioPlayer, ConsumesBuffersByTimeAndStaysPlayingWhenEmpty) {
     p.Enqueue(second);
     EXPECT_EQ(PullFrames(1)[0], 200);
     EXPECT_EQ(p.Queued(), 1u);
+}
+
+// The library refills a ring of chunk areas in place: a queued buffer is read where it lies, when it is played.
+TEST_F(AudioPlayer, PlaysQueuedBuffersFromTheCallersMemory) {
+    for (const SLuint32 rate : {44100u, 22050u}) {
+        TestPlayer p = Create(1, rate);
+        auto samples = Constant(2000, {100});
+        p.Enqueue(samples);
+        std::fill(samples.begin(), samples.end(), int16_t{-700});
+        p.SetState(SL_PLAYSTATE_PLAYING);
+        const auto out = PullFrames(1000);
+        EXPECT_NEAR(out[2 * 500], -700, 2) << rate;
+        EXPECT_NEAR(out[2 * 500 + 1], -700, 2) << rate;
+        Destroy(p);
+    }
 }
 
 TEST_F(AudioPlayer, PausedOrStoppedKeepsItsPlaceAndIsSilent) {
@@ -319,6 +335,21 @@ protected:
     }
     std::string file_;
 };
+
+// Without a sound card the players still end: the clock consumes their buffers instead.
+TEST(AudioOutput, FallsBackToTheClockWithoutADevice) {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = driver ? driver : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_EQ(audio::SelectOutput(audio::Output::Device), audio::Output::Clock);
+    EXPECT_EQ(audio::CurrentOutput(), audio::Output::Clock);
+    EXPECT_EQ(audio::SelectOutput(audio::Output::None), audio::Output::None);
+    if (driver) {
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
+}
 
 TEST_F(DeviceOutput, PlaysThroughTheDeviceFreeRunning) {
     TestPlayer p = Create(2, 44100);

@@ -1,7 +1,7 @@
 // The player as a person uses it: a window on an X server, real key presses and clicks, a resize, hiding and showing
-// the window, and closing it. While the game draws nothing but its clear colour, the pictures compared are the
-// library's black frames over the white root window of the server: the window's area turns black only where the
-// library has drawn a frame of the current size.
+// the window, and closing it. The pictures compared lie over the white root window of the server: the first frames
+// are the library's black clear, before the boot scene shows anything, and after a resize the game's own picture
+// and letterbox bars cover the strip where the root showed through.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 // A player built with the leak checker leaves out what the desktop's libraries keep (their stacks need the slow
 // unwinder); other builds ignore this.
-const std::string kLeakOptions = "LSAN_OPTIONS=fast_unwind_on_malloc=0:suppressions=" VYN_LEAK_SUPPRESSIONS;
+const std::string kLeakOptions =
+    "LSAN_OPTIONS=print_suppressions=0:fast_unwind_on_malloc=0:suppressions=" VYN_LEAK_SUPPRESSIONS;
 
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kWhite = 0xFFFFFF;
@@ -145,24 +146,29 @@ TEST_F(PlayerTest, RefusesToStartWithOneLineOnStandardError) {
     std::ofstream(notAFolder) << "x";
     const fs::path saves = folder_ / "save";
     const std::vector<std::string> noDisplay{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    // An X display that no server answers; nothing else is tried behind it, so no other library adds its own line.
+    const std::vector<std::string> deadDisplay{"DISPLAY=:7391", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR",
+                                               kLeakOptions};
     const struct {
         std::vector<std::string> arguments;
         std::string expected;
+        const std::vector<std::string>* environment;
     } cases[] = {
-        {{"--no-such-option"}, "--no-such-option"},
-        {{"--language", "12"}, "--language"},
-        {{"--size", "640"}, "--size"},
-        {{"--size", "0x400"}, "--size"},
-        {{"--pack-code", "256"}, "--pack-code"},
-        {{"--data-dir", (folder_ / "missing").string()}, "--data-dir"},
-        {{"--save-dir", (notAFolder / "save").string()}, "cannot write to the save folder"},
-        {{"--save-dir", saves.string()}, "no display"},
+        {{"--no-such-option"}, "--no-such-option", &noDisplay},
+        {{"--language", "12"}, "--language", &noDisplay},
+        {{"--size", "640"}, "--size", &noDisplay},
+        {{"--size", "0x400"}, "--size", &noDisplay},
+        {{"--pack-code", "256"}, "--pack-code", &noDisplay},
+        {{"--data-dir", (folder_ / "missing").string()}, "--data-dir", &noDisplay},
+        {{"--save-dir", (notAFolder / "save").string()}, "cannot write to the save folder", &noDisplay},
+        {{"--save-dir", saves.string()}, "no display", &noDisplay},
+        {{"--save-dir", saves.string()}, "no display: cannot open :7391", &deadDisplay},
     };
     for (const auto& c : cases) {
         std::vector<std::string> arguments{VYN_PLAYER};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
         const fs::path errors = folder_ / "stderr.txt";
-        ChildProcess player(arguments, noDisplay, {}, errors.string());
+        ChildProcess player(arguments, *c.environment, {}, errors.string());
         const std::optional<int> exitCode = player.WaitForExit(20s);
         const std::string text = ReadFile(errors);
         SCOPED_TRACE(arguments.back() + ": " + text);

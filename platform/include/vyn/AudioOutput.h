@@ -7,7 +7,8 @@
 // - Clock: no device; a thread of ours advances the output by CLOCK_MONOTONIC (read through clock_gettime, so a
 //   program that substitutes that function steps the sound with it). The mix is discarded.
 // - Capture: nothing advances by itself; PullFrames mixes exactly the frames asked for, on the caller's thread.
-// Until one is selected, the first engine created selects Device, or Clock when no device opens.
+// While no output runs (at start, or after None was selected), creating an engine starts Device, or Clock when no
+// device opens.
 #ifndef VYN_AUDIOOUTPUT_H
 #define VYN_AUDIOOUTPUT_H
 
