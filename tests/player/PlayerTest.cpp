@@ -116,6 +116,30 @@ TEST_F(PlayerTest, PlaysInAWindowWithKeysClicksResizeAndHidingAndClosesCleanly) 
               0);
     EXPECT_TRUE(player.Running()) << ReadFile(errors);
 
+    // The sample game's title waits for a tap ("Tap the screen to begin", dark letters low in the middle); only input
+    // brings up its menu, whose round buttons stand along the left edge.
+    const auto anyDark = [](const Capture& c, int x0, int y0, int width, int height) {
+        for (int row = y0; row < y0 + height && row < c.height; ++row) {
+            for (int column = x0; column < x0 + width && column < c.width; ++column) {
+                if ((c.At(column, row) >> 16 & 0xFF) < 0x80) return true;
+            }
+        }
+        return false;
+    };
+    const auto titleBanner = [&](const Capture& c) { return anyDark(c, 200, 290, 240, 50); };
+    const auto menuButtons = [&](const Capture& c) { return anyDark(c, 25, 140, 50, 80); };
+    const Capture waiting = WaitForScreen(
+        x, at, 640, 400, [&](const Capture& c) { return titleBanner(c) || menuButtons(c); }, 30s);
+    if (!menuButtons(waiting)) {
+        ASSERT_TRUE(titleBanner(waiting)) << "the title never showed";
+        // Held a moment: a tap that begins and ends between two game updates is not seen.
+        EXPECT_EQ(
+            xdotool({"mousemove", "--window", id, "320", "200", "mousedown", "1", "sleep", "0.2", "mouseup", "1"}), 0);
+    }
+    const Capture menu = WaitForScreen(x, at, 640, 400, menuButtons);
+    SaveCapture(menu, "player-title-menu");
+    EXPECT_TRUE(menuButtons(menu)) << "a click on the title should bring up its menu";
+
     // Wider: the library's frames fill the new strip that the root showed through.
     EXPECT_EQ(xdotool({"windowsize", id, "800", "400"}), 0);
     // (What the game draws there, letterbox bars or its own picture, depends on the scene; the root must be gone.)
