@@ -84,7 +84,7 @@ Capture WaitForScreen(XSession& x, std::pair<int, int> at, int width, int height
 
 TEST_F(PlayerTest, PlaysInAWindowWithKeysClicksResizeAndHidingAndClosesCleanly) {
     XSession x;
-    if (!x.Failure().empty()) GTEST_SKIP() << "no X server for the player: " << x.Failure();
+    ASSERT_TRUE(x.Failure().empty()) << "no X server for the player: " << x.Failure();
     const std::vector<std::string> onDisplay{"DISPLAY=" + x.Display()};
     auto xdotool = [&](std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), "xdotool");
