@@ -107,23 +107,7 @@ void JobsMenuJobListControl::SetFirstSelectID(int n) {
 
 void JobsMenuJobListControl::SetViewEnableItemID(int n) {
     int row = 0, column = 0;
-    if (!CalcRowColumn(n, row, column)) return;
-    const float ex = static_cast<float>(column) * cellSize.x + scroll.x;
-    const float ey = static_cast<float>(row) * cellSize.y + scroll.y;
-    float tx = scroll.x, ty = scroll.y;
-    if (ex < 0.0f) {
-        tx = scroll.x - ex;
-    } else if (ex + cellSize.x > size.x - kScrollSpare) {
-        tx = scroll.x + (size.x - kScrollSpare - (ex + cellSize.x));
-    }
-    if (ey < 0.0f) {
-        ty = scroll.y - ey;
-    } else if (ey + cellSize.y > size.y) {
-        ty = scroll.y + (size.y - kScrollSpare - (ey + cellSize.y));
-    }
-    scrollTarget = ClampScroll({tx, ty});
-    isAutoScroll = true;
-    flickVelocity = {0.0f, 0.0f};
+    if (CalcRowColumn(n, row, column)) ScrollCellIntoView(row, column);
 }
 
 void JobsMenuJobListControl::Draw(QelGraphics3D& g) {

@@ -221,8 +221,12 @@ void JobsMenuListControl::SetFirstSelectID(int n) {
 
 void JobsMenuListControl::SetViewEnableItemID(int n) {
     if (n < 0 || n >= itemCount || columnCount <= 0) return;
-    const float ex = static_cast<float>(n % columnCount) * cellSize.x + scroll.x;
-    const float ey = static_cast<float>(n / columnCount) * cellSize.y + scroll.y;
+    ScrollCellIntoView(n / columnCount, n % columnCount);
+}
+
+void JobsMenuListControl::ScrollCellIntoView(int row, int column) {
+    const float ex = static_cast<float>(column) * cellSize.x + scroll.x;
+    const float ey = static_cast<float>(row) * cellSize.y + scroll.y;
     float tx = scroll.x, ty = scroll.y;
     if (ex < 0.0f) {
         tx = scroll.x - ex;

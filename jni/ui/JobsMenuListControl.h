@@ -78,6 +78,8 @@ public:
     fVector2 CalcAdjPosition() const;
     // Per axis: a whole offset between the scroll limit and 0.
     fVector2 ClampScroll(const fVector2& v);
+    // Starts a smooth scroll that brings the cell at (row, column) into view (JobsMenuListControl.cpp).
+    void ScrollCellIntoView(int row, int column);
 
     int32_t rowCount;
     int32_t columnCount;
