@@ -10,6 +10,7 @@
 #include "content/ImageWriter.h"
 #include "game/services/DrawingCells.h"
 #include "sample/Icons.h"
+#include "sample/MenuArt.h"
 #include "sample/PixelArt.h"
 #include "sample/SampleGame.h"
 #include "sample/TitleArt.h"
@@ -22,7 +23,7 @@ using content::Bytes;
 using Rect = SheetPacker::Rect;
 
 // Atlas cells beyond the highest named one stay empty, as do those nothing names.
-constexpr int kAtlasCells = 300;
+constexpr int kAtlasCells = 303;
 
 // A window frame from its top-left corner: the other corners are mirrors, each edge repeats the corner's last row
 // or column, and the centre is `centre` (0 keeps it open).
@@ -95,7 +96,7 @@ struct AtlasArt {
 };
 
 AtlasArt BuildAtlas() {
-    SheetPacker packer(256, 256);
+    SheetPacker packer(512, 512);
     std::vector<Rect> cells(kAtlasCells, Rect{255, 255, 1, 1});
     packer.Place(Canvas(1, 1));  // keeps 0, 0 free of art
 
@@ -115,8 +116,8 @@ AtlasArt BuildAtlas() {
         {atlas::kFieldMessageFrame, kWindowCorner, 'g', 'y', 'x'},
         {atlas::kConfigButtonPressed, kButtonCorner, 'C', 'o', 0},
         {atlas::kConfigButton, kButtonCorner, 'C', 'g', 0},
-        {atlas::kBattleWindowLit, kWindowCorner, 'g', 'C', 0},
-        {atlas::kBattleWindow, kWindowCorner, 'w', 'w', 0},
+        {atlas::kBattleWindowLit, kWindowCorner, 'g', 'C', 'x'},
+        {atlas::kBattleWindow, kWindowCorner, 'w', 'w', 'x'},
     };
     for (const auto& f : frames) {
         Canvas sheet = FrameSheet(f.corner, f.centre).Recoloured(f.recolourFrom, f.recolourTo);
@@ -206,6 +207,8 @@ kkkwwkkk
     cells[123] = cells[127];
     cells[124] = cells[128];
     cells[293] = packer.Place(icons::MagicIcon(Magic::Song).Greyed());
+
+    AddMenuCells(packer, cells);
     return {packer.Sheet(), cells};
 }
 
@@ -223,8 +226,15 @@ struct SmallArt {
     Bytes animation;
 };
 
-SmallArt BattleCursorArt() {
-    SheetPacker packer(32, 16);
+// The battle's command cursor (data 1) and the slide pad (data 2) share image 2.
+struct CursorAndPad {
+    Bytes image;
+    Bytes cursor;
+    Bytes pad;
+};
+
+CursorAndPad BattleCursorArt() {
+    SheetPacker packer(256, 256);
     const Rect arrow = packer.Place(Canvas::FromGrid(R"(
 kkkk.....
 kyyykk...
@@ -237,7 +247,10 @@ kkkk.....
     anim.Image(2, 2);
     const int cell = anim.Cell(0, arrow.x, arrow.y, arrow.w, arrow.h);
     anim.Animation().Frame(6).Part(cell, -9, -3).Frame(6).Part(cell, -7, -3).Loop(0, 12);
-    return {content::WriteIcp(ToPaletted(packer.Sheet())), anim.Build()};
+    content::AnimationWriter pad;
+    pad.Image(2, 2);
+    AddPadAnimations(packer, pad);
+    return {content::WriteIcp(ToPaletted(packer.Sheet())), anim.Build(), pad.Build()};
 }
 
 SmallArt StatusArt() {
@@ -433,8 +446,8 @@ Bytes SystemAnimationFile(const std::vector<Bytes>& blobs) {
 
 void AddSystemArt(content::PackWriter& pack) {
     const AtlasArt atlasArt = BuildAtlas();
-    const SmallArt cursor = BattleCursorArt(), status = StatusArt(), ability = AbilityArt(), clock = ClockArt(),
-                   title = TitleArt();
+    const CursorAndPad cursor = BattleCursorArt();
+    const SmallArt status = StatusArt(), ability = AbilityArt(), clock = ClockArt(), title = TitleArt();
     pack.Add("sysimg0_0.dat", content::WriteIcp(ToPaletted(atlasArt.sheet)));
     pack.Add("sysimg1_0.dat", FieldExtrasImage());
     pack.Add("sysimg2_0.dat", cursor.image);
@@ -442,9 +455,8 @@ void AddSystemArt(content::PackWriter& pack) {
     pack.Add("sysimg4_0.dat", ability.image);
     pack.Add("sysimg5_0.dat", clock.image);
     pack.Add("sysimg6_0.dat", title.image);
-    // Data 2 is not drawn from; it repeats the battle cursor so that every index holds animation data.
     pack.Add("sysanm.dat",
-             SystemAnimationFile({AtlasAnimation(atlasArt.cells), cursor.animation, cursor.animation, status.animation,
+             SystemAnimationFile({AtlasAnimation(atlasArt.cells), cursor.cursor, cursor.pad, status.animation,
                                   ability.animation, clock.animation, title.animation}));
 }
 
