@@ -11,6 +11,7 @@
 #include "content/MapPackWriter.h"
 #include "game/data/BootPack.h"
 #include "qelFramework/animation/EfcData.h"
+#include "sample/Figures.h"
 #include "sample/PixelArt.h"
 #include "sample/SampleGame.h"
 #include "sample/TitleArt.h"
@@ -21,7 +22,9 @@ namespace {
 using content::Bytes;
 
 constexpr int kSpriteW = 16, kSpriteH = 20;
-constexpr int kSpriteAnimations = 11;  // 0 walking, 9 the special pose, 10 the save list's figure
+// Entries of the party's animations: 0 .. 8 walk on the field sprites; 9 (the menus' figures) and 10 (the save
+// list's) play on the larger figures.
+constexpr int kSpriteAnimations = 11, kMenuFigureEntry = 9;
 
 constexpr const char* kHero = R"(
 .....kkkkk......
@@ -108,7 +111,9 @@ std::string Name(const char* pattern, int a, int b) {
 }  // namespace
 
 void AddEffects(content::PackWriter& pack) {
-    pack.Add(kBattleSpecialAnimationFile, TwoLevel({std::vector<Bytes>(kSpriteAnimations, SpriteAnimation())}));
+    std::vector<Bytes> party(kSpriteAnimations, SpriteAnimation());
+    for (int entry = kMenuFigureEntry; entry < kSpriteAnimations; ++entry) party[entry] = FigureAnimation();
+    pack.Add(kBattleSpecialAnimationFile, TwoLevel({party}));
     // Sets 0 .. 6 are the battle's and stay empty until it comes; set 7 holds the title's logo at 1 and 2.
     std::vector<std::vector<Bytes>> effects(8);
     effects[7] = {LogoEffect(0.0f), LogoEffect(0.6f), LogoEffect(0.6f)};
@@ -129,15 +134,16 @@ void AddWorld(content::PackWriter& pack) {
     pack.Add(Name(kMapDirectoryPattern, 0, 0), maps.BuildDirectory());
     pack.Add(Name(kMapPackPattern, 0, 0), maps.BuildPack(0));
 
-    // Party sprites: images 1 .. 4 by tunic, variants 0 and 1 by hair; the "_1" files and the save list's copies.
-    const char tunics[] = {'b', 'm', 'e', 'v'};
-    const char hair[] = {'h', 'y'};
-    for (int image = 1; image <= 4; ++image) {
-        for (int variant = 0; variant < 2; ++variant) {
-            const Bytes icp = content::WriteIcp(ToPaletted(SpriteSheet(tunics[image - 1], hair[variant])));
-            pack.Add(Name(kCharaImagePattern, image, variant), icp);
-            pack.Add(Name(kCharaSecondImagePattern, image, variant), icp);
-            pack.Add(Name("svchr%d_%d_1.dat", image, variant), icp);
+    // Party sprites for every character image in every member's look: the field's walking sprite, and the larger
+    // figure that the menus ("_1") and the save list show.
+    for (int image = 1; image <= kFigureImages; ++image) {
+        for (int member = 0; member < kFigureMembers; ++member) {
+            const Bytes walk =
+                content::WriteIcp(ToPaletted(SpriteSheet(FigureOutfitColour(image), FigureHairColour(member))));
+            const Bytes figure = content::WriteIcp(ToPaletted(FigureSheet(image, member)));
+            pack.Add(Name(kCharaImagePattern, image, member), walk);
+            pack.Add(Name(kCharaSecondImagePattern, image, member), figure);
+            pack.Add(Name("svchr%d_%d_1.dat", image, member), figure);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "content/MasterDataWriter.h"
 #include "content/StartDataWriter.h"
 #include "game/data/MasterRecords.h"
+#include "sample/Figures.h"
 #include "sample/SampleGame.h"
 
 namespace sample {
@@ -20,6 +21,7 @@ using content::MasterDataWriter;
 constexpr int kJobCount = 27;
 constexpr int kStartJob = 1;
 constexpr int kAllEquipment = 0x7FFFFFFF;
+constexpr int kTwoHandedStarter = 2;  // the member who starts with item 13, held in both hands
 
 void AddLevels(MasterDataWriter& boot) {
     for (int level = 0; level < kLevelRows; ++level) {
@@ -31,14 +33,15 @@ void AddLevels(MasterDataWriter& boot) {
 void AddJobs(MasterDataWriter& boot) {
     for (int n = 0; n < kJobCount; ++n) {
         JOB_DATA& job = boot.Job(n);
-        job.modelImage = n == 0 ? 0 : 1 + (n - 1) % 4;
+        // Job 0 shows the member's own clothes; the others wear one of the job outfits.
+        job.modelImage = n == 0 ? 0 : kFirstJobImage + (n - 1) % kJobImages;
         job.modelAnimation = 0;
         job.equipTypeMask = n == kStartJob ? kAllEquipment : 0x0000FFFF << (n % 3);
         job.baseStats[0] = 10 + n % 5;
         job.baseStats[1] = 10 + (n + 2) % 5;
         job.baseStats[2] = 10 + (n + 1) % 5;
         job.baseStats[3] = 10 + (n + 3) % 5;
-        job.masteryLevel = n == 0 ? 0 : 5;
+        job.masteryLevel = n == 0 ? 0 : 5;  // job 0 counts as mastered from the start
         for (int step = 0; step < 5; ++step) job.levels[step] = {10 + step * 20, n == 0 ? 0 : 5 + (n + step) % 70};
         job.flags = static_cast<int>(JobFlag::GainsAbilityPoints) |
                     (n == kStartJob ? static_cast<int>(JobFlag::TakesMasteredBest) : 0);
@@ -218,23 +221,24 @@ void AddProgress(MasterDataWriter& boot) {
 }
 
 Bytes StartData() {
-    // Six members: character value, job, level, base values, equipment, model.
-    const int images[6] = {1, 2, 3, 4, 1, 2};
+    // Six members, each in their own look (variant = member id); Brann starts with a two-handed axe and an empty
+    // left hand, Maelis with a staff.
     std::vector<content::StartMember> members;
-    for (int n = 0; n < 6; ++n) {
+    for (int n = 0; n < kFigureMembers; ++n) {
         content::StartMember m;
         m.name = "member" + std::to_string(n);
         m.characterValue = n;
         m.job = kStartJob;
-        m.startLevel = 1;
+        m.startLevel = 1 + n % 3;
         m.baseValues = {20 + n * 2, 4 + n, 10 + n % 3, 10 + (n + 1) % 3, 10 + (n + 2) % 3, 8 + n % 4};
         m.equipment = {n % 2 == 0 ? 11 : 15, n % 2 == 0 ? 30 : 0, 31, 32, 0};
-        m.image = images[n];
-        m.variant = n < 4 ? 0 : 1;
+        m.image = kOwnImage;
+        m.variant = n;
         m.animation = 0;
-        m.defaultVariant = m.variant;
+        m.defaultVariant = n;
         members.push_back(m);
     }
+    members[kTwoHandedStarter].equipment = {13, 0, 31, 32, 0};
     return content::WriteStartData(members);
 }
 
