@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "game/GameClass.h"
+#include "game/state/MemberStatus.h"
 #include "qelFramework/animation/AnmData.h"
 #include "qelFramework/io/FileManager.h"
 #include "tests/game/data/DataFixture.h"
@@ -34,6 +38,15 @@ protected:
         Bytes bytes(file.data, file.data + (file.data != nullptr ? file.length : 0));
         file.free();
         return bytes;
+    }
+
+    // Animation data `index` of a file that starts with a count of offsets (the system animations, or a sub-pack of
+    // the party's animations at `base`).
+    static bool ReadIndexed(const ByteView& view, int64_t base, int index, QelAnmData& out) {
+        out.Initialize();
+        const ByteView table = view.From(base);
+        if (index < 0 || index >= table.S32Le(0)) return false;
+        return out.SetData(view, static_cast<int>(base + table.U32Le(4 + 4 * index)));
     }
 
     bool opened = false;
@@ -75,7 +88,7 @@ TEST_F(SamplePackTest, SystemAnimationsGiveTheAtlasClockAndTitleCells) {
     ASSERT_EQ(view.S32Le(0), 7);
     const struct {
         int index, minimumCells, minimumAnimations;
-    } expected[] = {{0, 294, 1}, {1, 1, 1}, {3, 1, 1}, {4, 4, 1}, {5, 37, 9}, {6, 10, 11}};
+    } expected[] = {{0, 303, 1}, {1, 1, 1}, {2, 2, 2}, {3, 1, 1}, {4, 4, 1}, {5, 37, 9}, {6, 10, 11}};
     for (const auto& e : expected) {
         QelAnmData data;
         data.Initialize();
@@ -124,6 +137,166 @@ TEST_F(SamplePackTest, TextsTablesAndStartDataLoadThroughTheGamesReaders) {
     EXPECT_EQ(game.LoadStoryGameData(), 1);
     EXPECT_EQ(game.ReadStartData(), 1);
     EXPECT_STREQ(game.state.members[1].name, "Maelis");
+}
+
+// What the menus read from the atlas: every cell they name holds a picture on image 0 (the sheet in texture slot 0),
+// at the size the screens lay out; and the slide pad's two animations.
+TEST_F(SamplePackTest, TheAtlasHoldsEveryCellTheMenusNameAndThePadItsAnimations) {
+    ASSERT_TRUE(opened);
+    bytearray file = game.fileManager.LoadFile("sysanm.dat");
+    const ByteView view = file.View();
+    QelAnmData atlas;
+    ASSERT_TRUE(ReadIndexed(view, 0, 0, atlas));
+    ASSERT_GE(atlas.cellCount, 303);
+    const QelAnmImageRef sheet = atlas.GetImageRef(0);
+    EXPECT_EQ(sheet.set, 0);
+    EXPECT_EQ(sheet.index, 0);
+
+    std::vector<int> named = {0, 156, 170, 201, 210, 219, 220, 221, 249, 250, 253, 254, 279, 280, 302};
+    for (int c = 5; c <= 24; ++c) named.push_back(c);
+    for (int c = 57; c <= 114; ++c) named.push_back(c);
+    for (int c = 190; c <= 192; ++c) named.push_back(c);
+    for (int c = 211; c <= 212; ++c) named.push_back(c);
+    for (int first : {25, 33, 41, 49, 159, 174, 193, 202, 222, 230}) {
+        for (int c = first; c < first + 8; ++c) named.push_back(c);
+    }
+    for (int first : {261, 270}) {
+        for (int c = first; c < first + 9; ++c) named.push_back(c);
+    }
+    for (int c : named) {
+        QelAnmCell cell{};
+        ASSERT_TRUE(atlas.GetCell(c, cell)) << c;
+        EXPECT_EQ(cell.image, 0) << c;
+        // The cells nothing draws are 1 x 1 in the sheet's last corner; every named one is a real picture.
+        EXPECT_GT(cell.w * cell.h, 1) << c;
+        EXPECT_GE(cell.u, 0) << c;
+        EXPECT_LE(cell.u + cell.w, 512) << c;
+        EXPECT_LE(cell.v + cell.h, 512) << c;
+    }
+    const struct {
+        int cell, w, h;
+    } sizes[] = {{190, 128, 48}, {191, 128, 48}, {192, 128, 48}, {211, 96, 32}, {212, 96, 32},
+                 {279, 80, 40},  {280, 80, 40},  {210, 200, 32}, {302, 368, 32}};
+    for (const auto& e : sizes) {
+        int u = 0, v = 0, w = 0, h = 0;
+        atlas.GetUVDataSize(e.cell, u, v, w, h);
+        EXPECT_EQ(w, e.w) << e.cell;
+        EXPECT_EQ(h, e.h) << e.cell;
+    }
+
+    QelAnmData pad;
+    ASSERT_TRUE(ReadIndexed(view, 0, 2, pad));
+    EXPECT_EQ(pad.GetImageRef(0).set, 2);  // drawn from texture slot 2
+    QelAnmAnimation base{}, knob{};
+    ASSERT_TRUE(pad.GetAnimation(0, base));
+    ASSERT_TRUE(pad.GetAnimation(1, knob));
+    EXPECT_EQ(base.frameCount, 5);  // neutral, then up, down, left and right lit
+    EXPECT_GE(knob.frameCount, 1);
+    const Rectf baseRect = pad.GetAnimeRect(0), knobRect = pad.GetAnimeRect(1);
+    EXPECT_EQ(baseRect.width, 128.0f);
+    EXPECT_EQ(baseRect.height, 128.0f);
+    EXPECT_GT(knobRect.width, 0.0f);
+    EXPECT_LT(knobRect.width, baseRect.width);
+    file.free();
+}
+
+// Every figure a member can show in the menus and the save list has its image, and the figure animations play.
+TEST_F(SamplePackTest, EveryMemberHasFiguresForEveryJobAndCondition) {
+    ASSERT_TRUE(opened);
+    game.LoadMessageData();
+    bytearray boot = game.fileManager.LoadFile("boot_data_ad.dat");
+    ASSERT_EQ(game.LoadJobData(boot), 1);
+    ASSERT_EQ(game.LoadItemData(boot), 1);
+    boot.free();
+    ASSERT_EQ(game.ReadStartData(), 1);
+
+    std::vector<int> looks;
+    for (int id = 0; id < kMemberCount; ++id) {
+        MEMBER_STATUS& member = game.state.members[id];
+        looks.push_back(member.ownModel.variant);
+        const int savedJob = member.job;
+        for (int job = 0; job < kJobCount; ++job) {
+            member.job = job;
+            for (const auto& [jobModel, flags] :
+                 {std::pair{true, 0}, std::pair{false, 0}, std::pair{true, 0x10}, std::pair{true, 0x20}}) {
+                int animation = 0, image = 0, variant = 0;
+                game.CalcPlayerJobModelPattern(member, animation, image, variant, !jobModel, jobModel, flags, true);
+                for (const char* pattern : {"fldchr%d_%d_1.dat", "svchr%d_%d_1.dat"}) {
+                    char name[48];
+                    std::snprintf(name, sizeof name, pattern, image, variant);
+                    EXPECT_TRUE(game.fileManager.IsFileExist(name)) << name << " member " << id << " job " << job;
+                }
+            }
+        }
+        member.job = savedJob;
+    }
+    std::sort(looks.begin(), looks.end());
+    EXPECT_EQ(std::unique(looks.begin(), looks.end()), looks.end()) << "each member has a look of their own";
+
+    bytearray file = game.fileManager.LoadFile("btlanm_sp.dat");
+    const ByteView view = file.View();
+    ASSERT_GE(view.S32Le(0), 1);
+    const int64_t party = view.U32Le(4);
+    const struct {
+        int entry, animation;
+    } shown[] = {{9, 0}, {9, 3}, {9, 9}, {10, 0}};  // standing, weakened, fallen; the save list's figure
+    for (const auto& e : shown) {
+        QelAnmData data;
+        ASSERT_TRUE(ReadIndexed(view, party, e.entry, data)) << e.entry;
+        EXPECT_GT(data.GetAllFrameCount(e.animation), 0) << e.entry << "/" << e.animation;
+        EXPECT_GT(data.GetAnimeRect(e.animation).height, 0.0f) << e.entry << "/" << e.animation;
+    }
+    file.free();
+
+    // The equip screen's two-handed case: Brann starts with the axe and nothing in the other hand.
+    const MEMBER_STATUS& brann = game.state.members[2];
+    EXPECT_EQ(brann.Equipped(EquipPart::RightHand), 13);
+    EXPECT_EQ(brann.Equipped(EquipPart::LeftHand), 0);
+    EXPECT_TRUE(game.IsBothHand(static_cast<int>(EquipPart::RightHand), 2));
+}
+
+// The menus' texts and pictures: the system messages they show, the map names, the wallpapers and the help picture
+// that a help topic names.
+TEST_F(SamplePackTest, TheMenusFindTheirTextsAndPictures) {
+    ASSERT_TRUE(opened);
+    game.LoadMessageData();
+    game.SettingMessageData();
+    const int shown[] = {1,   2,   3,   4,   73,  74,  75,  80,  83,  84,  105, 115, 116, 182, 183, 23,  24,  25,  26,
+                         27,  28,  29,  30,  31,  32,  36,  39,  40,  41,  651, 652, 653, 654, 655, 657, 658, 659, 701,
+                         53,  54,  55,  56,  57,  58,  178, 421, 458, 474, 476, 485, 486, 145, 146, 154, 155, 156, 157,
+                         159, 160, 162, 163, 164, 165, 167, 168, 169, 170, 173, 174, 175, 176, 231, 232, 233, 234, 235,
+                         236, 504, 505, 514, 515, 560, 580, 640, 643, 645, 646, 665, 666, 667, 668, 702};
+    for (int n : shown) {
+        const char* text = game.GetSystemMessage(n);
+        ASSERT_NE(text, nullptr) << n;
+        EXPECT_GT(std::strlen(text), 0u) << n;
+    }
+    EXPECT_STREQ(game.GetSystemMessage(32), "Save");
+    EXPECT_STREQ(game.GetSystemMessage(183), "No data");
+    EXPECT_STREQ(game.GetSystemMessage(458), "Delete");
+    EXPECT_STREQ(game.GetMapName(1), "Emberford");
+    EXPECT_STREQ(game.GetMapName(2), "Ashen Mine");
+
+    for (const char* name : {"UI_wallpaper.png", "UI_music_wallpaper.png", "UI_cloudinfo.png"}) {
+        const Bytes png = Load(name);
+        ASSERT_GT(png.size(), 24u) << name;
+        EXPECT_EQ(std::memcmp(png.data() + 1, "PNG", 3), 0) << name;
+        const ByteView header(png.data(), png.size());
+        EXPECT_EQ(header.U32Be(16), 640u) << name;
+        EXPECT_EQ(header.U32Be(20), 384u) << name;
+    }
+    bool tagged = false;
+    for (int column = 0; column < game.GetHelpColumnCount(); ++column) {
+        for (int line = 0; line < game.GetHelpTotalLineCount(column); ++line) {
+            const char* text = game.GetHelpMessageLine(column, line / 17, line % 17);
+            if (text == nullptr || std::strstr(text, "<image help_pad.png>") == nullptr) continue;
+            tagged = true;
+            // Twenty lines or more of at least 16 units each, and the picture, run past the page's 268 units.
+            EXPECT_GE(game.GetHelpTotalLineCount(column), 17);
+        }
+    }
+    EXPECT_TRUE(tagged);
+    EXPECT_TRUE(game.fileManager.IsFileExist("help_pad.png"));
 }
 
 }  // namespace
