@@ -4,7 +4,8 @@
 // A file holds tables, each opened by "[name]" on a line of its own. A row is "number code: text", one line per
 // language; codes name the twelve language columns in the game's order. A row given only in English shows the
 // English text in every language. Texts of two-column tables part name and description with " | "; "\n" in a text
-// is a line break. Lines starting with "#" are comments. The help ranges are "[help-ranges]" rows of "first last".
+// is a line break and "\s" a space (for a text that ends in one). Lines starting with "#" are comments. The help
+// ranges are "[help-ranges]" rows of "first last".
 
 #include <algorithm>
 #include <array>
@@ -59,8 +60,10 @@ struct TextFile {
 };
 
 std::string Unescape(std::string text) {
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
-        text.replace(at, 2, "\n");
+    for (const auto& [escape, meaning] : {std::pair{"\\n", "\n"}, std::pair{"\\s", " "}}) {
+        for (size_t at = text.find(escape); at != std::string::npos; at = text.find(escape, at + 1)) {
+            text.replace(at, 2, meaning);
+        }
     }
     return text;
 }

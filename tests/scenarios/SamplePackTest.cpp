@@ -272,6 +272,7 @@ TEST_F(SamplePackTest, TheMenusFindTheirTextsAndPictures) {
         EXPECT_GT(std::strlen(text), 0u) << n;
     }
     EXPECT_STREQ(game.GetSystemMessage(32), "Save");
+    EXPECT_STREQ(game.GetSystemMessage(182), "File ");  // the slot number follows
     EXPECT_STREQ(game.GetSystemMessage(183), "No data");
     EXPECT_STREQ(game.GetSystemMessage(458), "Delete");
     EXPECT_STREQ(game.GetMapName(1), "Emberford");
