@@ -12,20 +12,24 @@ bool FieldClass2::IsFlagEnabled(int /*group*/, int /*n*/) const {
 void FieldClass2::SaveData(uint8_t* /*buffer*/, int /*offset*/) {}
 void FieldClass2::LoadData(const uint8_t* /*buffer*/, int /*offset*/) {}
 void FieldClass2::SaveResumeData(uint8_t* /*buffer*/, int /*offset*/) {}
+// Nothing is read back yet, so no block is refused.
+bool FieldClass2::IsResumeDataValid(const uint8_t* /*buffer*/, int /*offset*/) const {
+    return true;
+}
 void FieldClass2::LoadResumeData(const uint8_t* /*buffer*/, int /*offset*/) {}
 void FieldClass2::Suspend() {}
 void FieldClass2::FieldSceneInit() {}
 void FieldClass2::FieldScene() {}
 void FieldClass2::FieldSceneDraw(QelGraphics3D* /*g*/) {}
 void FieldClass2::FieldSceneEnd() {}
-bool FieldClass2::IsSaveEnabled() const {
+bool FieldClass2::IsSaveEnabled() {
     return false;
 }
 bool FieldClass2::IsTeleportEnabled() const {
     return false;
 }
 void FieldClass2::CallItemEvent(int /*n*/) {}
-void FieldClass2::FieldMapStart(int /*map*/, bool /*select*/) {}
+void FieldClass2::FieldMapStart(int /*map*/, bool /*wipe*/) {}
 // Nothing of the field is loaded yet, which counts as a boot that went well.
 int FieldClass2::FieldSceneBoot() {
     return 1;

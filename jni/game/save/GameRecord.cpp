@@ -117,8 +117,8 @@ void GameClass::SetGameData(SaveSlotDataClass& record) {
     r[gr::kBattleMessageSpeed] = Byte(options.battleMessageSpeed);
     r[gr::kCursorMemory] = Byte(options.cursorMemory);
     r[gr::kMiniMap] = Byte(options.miniMap);
-    r[gr::kFieldMusic] = field.stateBytes[0];
-    r[gr::kBattleMusic] = field.stateBytes[1];
+    r[gr::kFieldMusic] = Byte(field.mapValues.currentMusic);
+    r[gr::kBattleMusic] = Byte(field.encounter.battleMusic);
     WriteLe32(r + gr::kLearnedJobs, state.learnedJobs);
     WriteLe32(r + gr::kMoney, static_cast<uint32_t>(state.money));
     for (int item = 0; item < kItemCount; ++item) {
@@ -138,8 +138,8 @@ void GameClass::SetGameData(SaveSlotDataClass& record) {
     r[gr::kDungeonFourth] = Byte(state.dungeon.fourth);
     r[gr::kDungeonSecond] = Byte(state.dungeon.second);
     r[gr::kDungeonThird] = Byte(state.dungeon.third);
-    r[gr::kFieldStateByte] = field.stateByte;
-    WriteLe32(r + gr::kFieldNumber, static_cast<uint32_t>(WholeNumber(field.fieldNumber)));
+    r[gr::kFieldStateByte] = Byte(field.encounter.ratio);
+    WriteLe32(r + gr::kFieldNumber, static_cast<uint32_t>(WholeNumber(field.encounter.meter)));
     r[gr::kOptionVersion] = gr::kOptionBlockVersion;
     r[gr::kMusicVolume] = Byte(options.musicVolume);
     r[gr::kEffectVolume] = Byte(options.effectVolume);
@@ -157,23 +157,29 @@ namespace {
 // The field's values kept in the record's own layout, and its part, which the field writes big-endian.
 void SetFieldRecord(GameClass& game, uint8_t* r) {
     FieldClass2& field = game.field;
-    WriteLe16(r + gr::kMapNumber, field.shownMapNumber);
-    std::memcpy(r + gr::kMapName, field.mapName, strnlen(field.mapName, gr::kMapNameBytes - 1));
+    WriteLe16(r + gr::kMapNumber, static_cast<uint16_t>(field.mapNameWindow.nameId));
+    std::memcpy(r + gr::kMapName, field.mapNameWindow.name, strnlen(field.mapNameWindow.name, gr::kMapNameBytes - 1));
     WriteLe32(r + gr::kScenarioCopy, static_cast<uint32_t>(game.state.scenario));
     WriteLe32(r + gr::kCurrentMap, static_cast<uint32_t>(field.currentMapId));
-    for (int k = 0; k < 3; ++k) r[gr::kPosition + k] = Byte(field.position[k]);
-    PutFloat(r + gr::kFieldFloats, field.pixelPosition[0]);
-    PutFloat(r + gr::kFieldFloats + 4, field.pixelPosition[1]);
-    r[gr::kFieldByte] = Byte(field.positionByte);
+    const FieldCharaData& player = field.charas[kPlayerSlot];
+    r[gr::kPosition] = Byte(player.layer);
+    r[gr::kPosition + 1] = Byte(player.cellX);
+    r[gr::kPosition + 2] = Byte(player.cellY);
+    PutFloat(r + gr::kFieldFloats, player.posX);
+    PutFloat(r + gr::kFieldFloats + 4, player.posY);
+    r[gr::kFieldByte] = Byte(player.moveDir);
+    const VehicleMemory& memory = field.vehicleMemory;
     for (int v = 0; v < gr::kVehicleCount; ++v) {
-        const FIELD_VEHICLE_RECORD& vehicle = field.vehicles[v];
+        const FieldCharaData& vehicle = memory.records[v];
         uint8_t* entry = r + gr::kVehicles + gr::kVehicleEntrySize * v;
-        WriteLe32(entry, static_cast<uint32_t>(vehicle.x));
-        WriteLe32(entry + 4, static_cast<uint32_t>(vehicle.y));
-        for (int k = 0; k < 3; ++k) entry[8 + k] = Byte(vehicle.cells[k]);
-        PutFloat(entry + 12, vehicle.pixelX);
-        PutFloat(entry + 16, vehicle.pixelY);
-        entry[20] = Byte(vehicle.direction);
+        WriteLe32(entry, static_cast<uint32_t>(memory.scenarios[v]));
+        WriteLe32(entry + 4, static_cast<uint32_t>(memory.mapIds[v]));
+        entry[8] = Byte(vehicle.layer);
+        entry[9] = Byte(vehicle.cellX);
+        entry[10] = Byte(vehicle.cellY);
+        PutFloat(entry + 12, vehicle.posX);
+        PutFloat(entry + 16, vehicle.posY);
+        entry[20] = Byte(vehicle.moveDir);
     }
     field.SaveData(r + gr::kFieldPart, 0);
 }
@@ -181,24 +187,30 @@ void SetFieldRecord(GameClass& game, uint8_t* r) {
 void GetFieldRecord(GameClass& game, const uint8_t* buffer) {
     FieldClass2& field = game.field;
     const ByteView r(buffer, kGameRecordSize);
-    field.shownMapNumber = r.U16Le(gr::kMapNumber);
+    field.mapNameWindow.nameId = r.U16Le(gr::kMapNumber);
     // The earlier layout began the name one byte sooner.
     const int name = r.U8(gr::kEarlierMapName) != 0 ? gr::kEarlierMapName : gr::kMapName;
-    CopyText(field.mapName, kFieldMapNameBytes, r.From(name), gr::kMapNameBytes - 1);
+    CopyText(field.mapNameWindow.name, kMapNameBuffer, r.From(name), gr::kMapNameBytes - 1);
     field.currentMapId = r.S32Le(gr::kCurrentMap);
-    for (int k = 0; k < 3; ++k) field.position[k] = r.U8(gr::kPosition + k);
-    field.pixelPosition[0] = r.F32Le(gr::kFieldFloats);
-    field.pixelPosition[1] = r.F32Le(gr::kFieldFloats + 4);
-    field.positionByte = r.U8(gr::kFieldByte);
+    FieldCharaData& player = field.charas[kPlayerSlot];
+    player.layer = r.U8(gr::kPosition);
+    player.cellX = r.U8(gr::kPosition + 1);
+    player.cellY = r.U8(gr::kPosition + 2);
+    player.posX = r.F32Le(gr::kFieldFloats);
+    player.posY = r.F32Le(gr::kFieldFloats + 4);
+    player.moveDir = r.U8(gr::kFieldByte);
+    VehicleMemory& memory = field.vehicleMemory;
     for (int v = 0; v < gr::kVehicleCount; ++v) {
-        FIELD_VEHICLE_RECORD& vehicle = field.vehicles[v];
+        FieldCharaData& vehicle = memory.records[v];
         const int entry = gr::kVehicles + gr::kVehicleEntrySize * v;
-        vehicle.x = r.S32Le(entry);
-        vehicle.y = r.S32Le(entry + 4);
-        for (int k = 0; k < 3; ++k) vehicle.cells[k] = r.U8(entry + 8 + k);
-        vehicle.pixelX = r.F32Le(entry + 12);
-        vehicle.pixelY = r.F32Le(entry + 16);
-        vehicle.direction = r.U8(entry + 20);
+        memory.scenarios[v] = r.S32Le(entry);
+        memory.mapIds[v] = r.S32Le(entry + 4);
+        vehicle.layer = r.U8(entry + 8);
+        vehicle.cellX = r.U8(entry + 9);
+        vehicle.cellY = r.U8(entry + 10);
+        vehicle.posX = r.F32Le(entry + 12);
+        vehicle.posY = r.F32Le(entry + 16);
+        vehicle.moveDir = r.U8(entry + 20);
     }
     field.LoadData(buffer + gr::kFieldPart, 0);
 }
@@ -226,8 +238,8 @@ int GameClass::GetGameData(const uint8_t* buffer, int length) {
     options.battleMessageSpeed = r.U8(gr::kBattleMessageSpeed);
     options.cursorMemory = r.U8(gr::kCursorMemory);
     options.miniMap = r.U8(gr::kMiniMap);
-    field.stateBytes[0] = r.U8(gr::kFieldMusic);
-    field.stateBytes[1] = r.U8(gr::kBattleMusic);
+    field.mapValues.currentMusic = r.U8(gr::kFieldMusic);
+    field.encounter.battleMusic = r.U8(gr::kBattleMusic);
     options.musicVolume = r.U8(gr::kMusicVolume);
     options.effectVolume = r.U8(gr::kEffectVolume);
     options.reEquip = r.U8(gr::kReEquip);
@@ -261,8 +273,8 @@ int GameClass::GetGameData(const uint8_t* buffer, int length) {
     state.dungeon.fourth = r.U8(gr::kDungeonFourth);
     state.dungeon.second = r.U8(gr::kDungeonSecond);
     state.dungeon.third = r.U8(gr::kDungeonThird);
-    field.stateByte = r.U8(gr::kFieldStateByte);
-    field.fieldNumber = static_cast<float>(r.S32Le(gr::kFieldNumber));
+    field.encounter.ratio = r.U8(gr::kFieldStateByte);
+    field.encounter.meter = static_cast<float>(r.S32Le(gr::kFieldNumber));
     return 1;
 }
 
@@ -348,7 +360,7 @@ int GameClass::LoadSuspendData() {
     suspend.new_byte(kSuspendRecordSize);
     int loaded = 0;
     if (suspend.data != nullptr && LoadGameSaveFile(suspend.data, kSuspendRecordOffset, kSuspendRecordSize) &&
-        GetGameData(suspend.data, suspend.length) != 0) {
+        field.IsResumeDataValid(suspend.data, kSuspendResumeOffset) && GetGameData(suspend.data, suspend.length) != 0) {
         field.LoadResumeData(suspend.data, kSuspendResumeOffset);
         loaded = 1;
     }

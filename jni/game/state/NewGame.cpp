@@ -74,9 +74,10 @@ void ResetBattleMemory(MEMBER_STATUS& member) {
 void GameClass::InitGameData() {
     state.characterAnimationSpeed = kNewGameAnimationSpeed;
     field.scenario = 0;
-    field.stateByte = 0;
-    field.fieldNumber = 0.0f;
-    std::fill(std::begin(field.neighbourWords), std::end(field.neighbourWords), 0);
+    field.encounter.ratio = 0;
+    field.encounter.meter = 0.0f;
+    field.encounter.meterFloor = 0.0f;
+    field.encounter.meterAtLoad = 0.0f;
     state.scenario = 0;
     state.highestScenario = 0;
 
@@ -126,9 +127,13 @@ void GameClass::InitFieldGameData(bool start) {
     field.currentMapId = 0;
     field.InitGameData();
     if (start) field.InitFlagAndVariableOfStart();
-    std::fill(std::begin(field.stateBytes), std::end(field.stateBytes), uint8_t{0});
-    std::fill(std::begin(field.position), std::end(field.position), int16_t{0});
-    field.positionByte = 0;
+    field.mapValues.currentMusic = 0;
+    field.encounter.battleMusic = 0;
+    FieldCharaData& player = field.charas[kPlayerSlot];
+    player.layer = 0;
+    player.cellX = 0;
+    player.cellY = 0;
+    player.moveDir = 0;
     DegeonInit();
 }
 

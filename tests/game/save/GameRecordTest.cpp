@@ -125,11 +125,11 @@ TEST_F(GameRecord, ALiteralRecordLoadsAndSavesBackToTheSameBytes) {
     EXPECT_EQ(game.state.options.padType, 1);
     EXPECT_EQ(game.state.counters.monstersDefeated, 42);
     EXPECT_EQ(game.state.counters.escapes, 2);
-    EXPECT_STREQ(game.field.mapName, "Harbor");
-    EXPECT_EQ(game.field.position[1], 200);
-    EXPECT_EQ(game.field.pixelPosition[1], -2.25f);
-    EXPECT_EQ(game.field.vehicles[1].pixelX, 8.5f);
-    EXPECT_EQ(game.field.fieldNumber, 12.0f);
+    EXPECT_STREQ(game.field.mapNameWindow.name, "Harbor");
+    EXPECT_EQ(game.field.charas[0].cellX, 200);
+    EXPECT_EQ(game.field.charas[0].posY, -2.25f);
+    EXPECT_EQ(game.field.vehicleMemory.records[1].posX, 8.5f);
+    EXPECT_EQ(game.field.encounter.meter, 12.0f);
     const MEMBER_STATUS& aldo = Member(0);
     EXPECT_STREQ(aldo.name, "Aldo");
     EXPECT_EQ(aldo.level, 2);
@@ -179,7 +179,7 @@ TEST_F(GameRecord, EarlierLayoutsStillLoad) {
     game.state.options.padType = 0;
     ASSERT_EQ(game.GetGameData(record.data(), 5040), 1);
     EXPECT_STREQ(Member(0).name, "Brand");
-    EXPECT_STREQ(game.field.mapName, "Old pier");
+    EXPECT_STREQ(game.field.mapNameWindow.name, "Old pier");
     EXPECT_EQ(game.state.options.padType, 0);
     const Bytes saved = Saved(game);  // saved again in today's layout
     EXPECT_EQ(saved[aldo], 0);
