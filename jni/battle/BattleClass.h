@@ -68,7 +68,10 @@ public:
     void SetWaitKeyPress(int mask, int minimum);
     void SetWaitTime(int frames);
     bool IsBtlWait();
-    static bool IsEndingBattle(int formation);
+    static bool IsEndingBattle(int formation) {
+        return formation >= btl::kEndingFirstFormation &&
+               formation < btl::kEndingFirstFormation + btl::kEndingFormationCount;
+    }
     void InitBtlAct();
     int GetCharacterParam(BTLACT* actor, int unused, int kind);
     void ShuffleGaugeOrder();
