@@ -119,7 +119,7 @@ void GameClass::InitGameData() {
 
     field.SetPartyMember(0, 0);
     state.party[0] = 0;
-    battle.battleFlag = 0;
+    battle.systemButtons.autoBattle = 0;
     for (MEMBER_STATUS& member : state.members) ResetBattleMemory(member);
 }
 
