@@ -36,6 +36,8 @@ public:
     void FieldImageDispose();
     void InitGameData();
     void SetPartyMember(int position, int id);
+    // Exchanges two party positions (0 .. 3); both members end in the front row.
+    void SwapPartyMember(int a, int b);
     int GetPartyMemberFormation(int id) const;
     void InitFlagAndVariableOfStart();
     void InitFlagAndVariableOfSelect();
