@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/GameClass.h"
+#include "menu/MemberSwipe.h"
 #include "menu/parts/Button.h"
 #include "menu/parts/DialogWindow.h"
 #include "menu/parts/ListWindow.h"
@@ -245,6 +248,58 @@ TEST_F(MenuParts, SlideFollowsTheFingerPastTheDeadZone) {
     Step();
     EXPECT_EQ(part->slide(), Base::kSlideReleased);
     EXPECT_EQ(part->slide(), Base::kSlideIdle);
+}
+
+// A header dragged 200 units (140 past the dead zone) pages: dragged left it leaves to the left and the next member
+// comes in from the right, dragged right the previous one comes in from the left; a drag of 100 only springs back.
+TEST_F(MenuParts, SwipingTheHeaderFarEnoughPagesToAnotherMember) {
+    game.state.party[0] = 0;
+    game.state.party[1] = 1;
+    auto* header = Make<menu::parts::TitleName>(widget, menu::kPartsTitleName);
+    header->setSize(200, 75);
+    header->setBasePosition(0, 32);
+    header->setPosition(0, 32);
+    const struct {
+        float to;
+        menu::MemberSwipe::eStep change;
+    } cases[] = {{100, menu::MemberSwipe::kStepNext},
+                 {500, menu::MemberSwipe::kStepPrevious},
+                 {400, menu::MemberSwipe::kStepDone}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        menu::MemberSwipe swipe;
+        Down(300, 200);
+        Step();
+        EXPECT_FALSE(swipe.track(*widget, header));
+        Move(c.to, 200);
+        Step();
+        EXPECT_FALSE(swipe.track(*widget, header));
+        Up();
+        Step();
+        ASSERT_TRUE(swipe.track(*widget, header));
+        std::vector<menu::MemberSwipe::eStep> changes;
+        for (int update = 0; update < 40; ++update) {
+            const menu::MemberSwipe::eStep step = swipe.step(*widget, *header);
+            if (step != menu::MemberSwipe::kStepMoving) changes.push_back(step);
+            if (step == menu::MemberSwipe::kStepDone) break;
+        }
+        if (c.change == menu::MemberSwipe::kStepDone) {
+            EXPECT_EQ(changes, (std::vector<menu::MemberSwipe::eStep>{menu::MemberSwipe::kStepDone}));
+        } else {
+            EXPECT_EQ(changes, (std::vector<menu::MemberSwipe::eStep>{c.change, menu::MemberSwipe::kStepDone}));
+        }
+        EXPECT_EQ(header->getPosition().x, 0.0f);
+        EXPECT_EQ(swipe.direction(), menu::MemberSwipe::kNone);
+    }
+    game.state.party[1] = kNoMember;
+    Down(300, 200);
+    Step();
+    Move(50, 200);
+    Step();
+    Up();
+    Step();
+    menu::MemberSwipe alone;
+    EXPECT_FALSE(alone.track(*widget, header)) << "one member has no other to page to";
 }
 
 }  // namespace
