@@ -3,9 +3,24 @@
 
 #include "field/FieldClass2.h"
 
+#include "game/GameClass.h"
+#include "game/shell/App.h"
+
 void FieldClass2::InitGameData() {}
 void FieldClass2::InitFlagAndVariableOfStart() {}
 void FieldClass2::SetPartyMember(int /*position*/, int /*id*/) {}
+// The party positions change in the game; the field's own sprite update waits for the field.
+void FieldClass2::SwapPartyMember(int a, int b) {
+    if (a < 0 || a >= kPartySize || b < 0 || b >= kPartySize) return;
+    GameClass& game = Game();
+    const int first = game.GetPartyMemberID(a);
+    const int second = game.GetPartyMemberID(b);
+    game.SetPartyMemberID(a, second);
+    game.SetPartyMemberID(b, first);
+    for (const int id : {first, second}) {
+        if (MEMBER_STATUS* member = game.GetMember(id)) member->row = 0;
+    }
+}
 bool FieldClass2::IsFlagEnabled(int /*group*/, int /*n*/) const {
     return false;
 }

@@ -578,6 +578,9 @@ public:
     int32_t softKeys[2];
     SoundCtrlClass sound;
     PaletteCtrlClass palette;
+    // Per texture slot, the key of the member model last made into it (ReadPlayerJobModel), so that the menu's
+    // figures reload only what changed. Not saved.
+    int32_t jobModelCache[kTextureSlots];
     SpriteClass sprites;
     bool sceneTicked;
     bool backKeyLatch;

@@ -131,6 +131,8 @@ public:
     static constexpr int kFirstTextureSlot = 11;
     static constexpr int kLastTextureSlot = 90;
     static constexpr int kWallpaperTextureSlot = 11;
+    // A job-model cache entry that matches no model, so the next figure in that slot is made afresh.
+    static constexpr int32_t kNoCachedModel = -1;
 
     // flags_ bits; bits 5-7 are unused.
     static constexpr uint8_t kCloseRequest = 0x01;  // end the menu at the start of the next game update

@@ -13,6 +13,9 @@ namespace util {
 int incLoop(int value, int low, int high);
 // value - 1, or high when that would fall below low (MenuUtil.cpp).
 int decLoop(int value, int low, int high);
+// Copies `text` into `out` of `capacity` bytes, cut at a UTF-8 character boundary so that the terminator fits; null
+// gives an empty text (MenuUtil.cpp).
+void copyText(char* out, int capacity, const char* text);
 
 }  // namespace util
 

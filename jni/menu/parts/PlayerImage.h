@@ -52,6 +52,8 @@ public:
     void drawBack(QelGraphics3D* g) override;
 
 private:
+    void drawFigure(QelGraphics3D* g, bool grey);
+
     QelAnmCtrl anime_;  // follows the part's position
     int member_ = -1;   // party position
     bool useScissor_ = false;

@@ -1,0 +1,28 @@
+#include "menu/MenuUtil.h"
+
+#include <cstring>
+
+namespace util {
+
+int incLoop(int value, int low, int high) {
+    return value + 1 > high ? low : value + 1;
+}
+
+int decLoop(int value, int low, int high) {
+    return value - 1 < low ? high : value - 1;
+}
+
+void copyText(char* out, int capacity, const char* text) {
+    if (out == nullptr || capacity <= 0) return;
+    size_t length = text != nullptr ? std::strlen(text) : 0;
+    const size_t room = static_cast<size_t>(capacity) - 1;
+    if (length > room) {
+        length = room;
+        // Back off continuation bytes so that the cut falls before a character.
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+    }
+    if (length > 0) std::memcpy(out, text, length);
+    out[length] = '\0';
+}
+
+}  // namespace util
