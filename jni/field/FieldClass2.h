@@ -33,6 +33,9 @@ public:
     void FieldSceneDraw(QelGraphics3D* g);
     void FieldSceneEnd();
     void FieldMapStart(int map, bool select);
+    // After a game record or the suspend record was loaded: the field starts on the loaded map or resumes.
+    void FieldMapLoad();
+    void FieldMapContinue();
     void FieldImageDispose();
     void InitGameData();
     void SetPartyMember(int position, int id);
