@@ -13,6 +13,5 @@ void MenuSystem::shutdown(bool /*dispose*/) {}
 void MenuSystem::terminate() {}
 void MenuSystem::draw(QelGraphics3D* /*g*/) {}
 void MenuSystem::startup(eMenuType /*type*/) {}
-void MenuLoadConfirm::setLoadType(eType /*type*/) {}
 
 }  // namespace menu
