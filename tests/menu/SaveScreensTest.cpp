@@ -87,8 +87,10 @@ TEST_F(SaveScreens, OverwritingAUsedSlotAsksFirstAndRemembersTheSlot) {
     game().state.money = 77;
     menus().saveFromMain_ = 0;
     Open(kMenuSave);
-    ChooseSlot(2);
+    // Opened from a save point, the list starts on the last slot used, at its top and already selected.
+    TapAt(kEntryX, EntryY(0));
     ASSERT_EQ(screen(), kMenuSaveConfirm);
+    EXPECT_EQ(g_slot, 2);
     EXPECT_NE(game().slotTable.slots[2].money, 77);
     TapAt(kYesX, kYesY);
     ASSERT_TRUE(WaitForDialog());
