@@ -45,6 +45,12 @@ bool FieldClass2::IsTeleportEnabled() const {
 }
 void FieldClass2::CallItemEvent(int /*n*/) {}
 void FieldClass2::FieldMapStart(int /*map*/, bool /*wipe*/) {}
+void FieldClass2::FieldMapLoad() {}
+void FieldClass2::FieldMapContinue() {}
+// Taken over by the field's next update.
+void FieldClass2::SetNextMode(int next) {
+    nextMode = next;
+}
 // Nothing of the field is loaded yet, which counts as a boot that went well.
 int FieldClass2::FieldSceneBoot() {
     return 1;

@@ -67,6 +67,8 @@ bool isSlotUsed(int slot);
 bool saveAndReport(MenuWidget* widget, parts::DialogWindow*& dialog, int slot);
 // Leaves a finished save: to the main menu when the save screen came from it, else back to the field.
 void leaveSaveScreen();
+// The field mode that ends the field's menu pause once the menu has closed.
+inline constexpr int kFieldModeMenuPauseEnd = 0x31000;
 
 // The layout that the save and load lists share: title, information line, back and delete buttons, the slot list
 // and its two pad grids. (SlotListScreen.cpp)

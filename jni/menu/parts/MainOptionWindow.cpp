@@ -27,7 +27,7 @@ struct Summary {
 // The running game's, or a save slot's as the slot table lists it; null map name for a slot outside the table.
 Summary SummaryOf(GameClass& game, int slot) {
     if (slot == kRunningGame) {
-        return {game.field.mapName, static_cast<int>(game.state.playTimeMs / 1000), game.GetMoney()};
+        return {game.field.mapNameWindow.name, static_cast<int>(game.state.playTimeMs / 1000), game.GetMoney()};
     }
     if (slot < 0 || slot >= kSlotTableSize) return {nullptr, 0, 0};
     const SAVE_SLOT_INFO& info = game.slotTable.slots[slot];
