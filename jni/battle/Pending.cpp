@@ -26,6 +26,7 @@ void BattleClass::DrawBattleWindow(QelGraphics3D* /*g*/, int /*x*/, int /*y*/, i
 // The field's encounter command, its effects and the bestiary.
 void BattleClass::InitAppearEnemy() {}
 void BattleClass::InitDropData() {}
+void BattleClass::FreeEfcCtrl(QelEfcCtrl& /*control*/) {}
 void BattleClass::LoadFormation(int /*n*/) {}
 void BattleClass::InitBtlAct() {}
 int BattleClass::CalcBtlRand(int /*n*/) {

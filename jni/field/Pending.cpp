@@ -2,12 +2,10 @@
 // nothing. The field's files replace them one by one.
 
 #include "field/FieldClass2.h"
-
 #include "game/GameClass.h"
 #include "game/shell/App.h"
 
 void FieldClass2::InitGameData() {}
-void FieldClass2::InitFlagAndVariableOfStart() {}
 void FieldClass2::SetPartyMember(int /*position*/, int /*id*/) {}
 // The party positions change in the game; the field's own sprite update waits for the field.
 void FieldClass2::SwapPartyMember(int a, int b) {
@@ -20,9 +18,6 @@ void FieldClass2::SwapPartyMember(int a, int b) {
     for (const int id : {first, second}) {
         if (MEMBER_STATUS* member = game.GetMember(id)) member->row = 0;
     }
-}
-bool FieldClass2::IsFlagEnabled(int /*group*/, int /*n*/) const {
-    return false;
 }
 void FieldClass2::SaveData(uint8_t* /*buffer*/, int /*offset*/) {}
 void FieldClass2::LoadData(const uint8_t* /*buffer*/, int /*offset*/) {}
@@ -37,9 +32,6 @@ void FieldClass2::FieldSceneInit() {}
 void FieldClass2::FieldScene() {}
 void FieldClass2::FieldSceneDraw(QelGraphics3D* /*g*/) {}
 void FieldClass2::FieldSceneEnd() {}
-bool FieldClass2::IsSaveEnabled() {
-    return false;
-}
 bool FieldClass2::IsTeleportEnabled() const {
     return false;
 }
@@ -47,7 +39,6 @@ void FieldClass2::CallItemEvent(int /*n*/) {}
 void FieldClass2::FieldMapStart(int /*map*/, bool /*wipe*/) {}
 void FieldClass2::FieldMapLoad() {}
 void FieldClass2::FieldMapContinue() {}
-// Taken over by the field's next update.
 void FieldClass2::SetNextMode(int next) {
     nextMode = next;
 }
@@ -56,9 +47,84 @@ int FieldClass2::FieldSceneBoot() {
     return 1;
 }
 void FieldClass2::FieldImageDispose() {}
-void FieldClass2::InitFlagAndVariableOfSelect() {}
-void FieldClass2::InitFlagAndVariableOfLoad() {}
-int FieldClass2::GetReferenceVariable(int /*kind*/, int /*group*/, int /*n*/) const {
+void FieldClass2::SetMessageList(const char** /*first*/, const char** /*second*/) {}
+
+// Operations of the other field files that flags, references and encounters call.
+bool FieldClass2::IsBattleEnd() const {
+    return Game().modes.current != static_cast<int32_t>(MainMode::Battle);
+}
+void FieldClass2::SetMapChangeReload(int /*map*/) {}
+void FieldClass2::AddTrigger(int /*type*/, int /*param*/) {}
+bool FieldClass2::CheckResultCommonEvent(int /*id*/) {
+    return false;
+}
+int FieldClass2::EventIDToIndex(int /*id*/) const {
+    return -1;
+}
+FieldEventHeader FieldClass2::GetEventData(int /*index*/) const {
+    return FieldEventHeader();
+}
+FieldCharaData* FieldClass2::GetEventChara(int /*index*/) const {
+    return nullptr;
+}
+int FieldClass2::GetEventBootCondition(int /*index*/) const {
+    return kBootNone;
+}
+int FieldClass2::GetEventActiveState(int /*id*/) const {
     return 0;
 }
-void FieldClass2::SetMessageList(const char** /*first*/, const char** /*second*/) {}
+int FieldClass2::GetCurrentEventInfoLine(int /*index*/) const {
+    return 0;
+}
+int FieldClass2::GetPrevEventInfoID(int /*index*/) const {
+    return 0;
+}
+int FieldClass2::GetPrevEventInfoLine(int /*index*/) const {
+    return 0;
+}
+int FieldClass2::GetRootEventInfoID(int /*index*/) const {
+    return 0;
+}
+int FieldClass2::GetRootEventInfoLine(int /*index*/) const {
+    return 0;
+}
+FieldEventHeader FieldClass2::GetAppearEventDataOfPosition(int /*layer*/, int /*x*/, int /*y*/) const {
+    return FieldEventHeader();
+}
+int FieldClass2::EventOptionToCharaFlags(int /*options*/) {
+    return 0;
+}
+const CharaImageEntry* FieldClass2::GetCharaImageInfo(int /*entry*/) const {
+    return nullptr;
+}
+int FieldClass2::GetChipIDOfPosition(int /*layer*/, int /*x*/, int /*y*/) const {
+    return kNoChip;
+}
+const FieldChipAttributeInfo* FieldClass2::GetChipAttributeInfoOfPosition(int /*layer*/, int /*x*/, int /*y*/) const {
+    return nullptr;
+}
+int FieldClass2::GetFloorAttributeOfPosition(int /*layer*/, int /*x*/, int /*y*/) const {
+    return 0;
+}
+int FieldClass2::GetFloorAttributeOfChara(const FieldCharaData* /*chara*/) const {
+    return 0;
+}
+int FieldClass2::GetPassFlags(const FieldCharaData* /*chara*/, int /*layer*/, int /*cellX*/, int /*cellY*/,
+                              int /*facingMask*/) const {
+    return 0;
+}
+int FieldClass2::GetTimeCount() const {
+    return 0;
+}
+int FieldClass2::GetSceneEffectActive() const {
+    return 0;
+}
+int FieldClass2::GetPushScriptButtonID() const {
+    return 0;
+}
+void FieldClass2::DrawMainProcess(QelGraphics3D* /*g*/) {}
+void FieldClass2::DrawMapField(QelGraphics3D* /*g*/, float /*scale*/, float /*angle*/) {}
+void FieldClass2::DrawChara(QelGraphics3D* /*g*/, FieldCharaData* /*chara*/, fMatrix44* /*matrix*/) {}
+void FieldClass2::DrawFade(QelGraphics3D* /*g*/, const FadeInfo& /*fade*/) {}
+void FieldClass2::Set2DMode(QelGraphics3D* /*g*/) {}
+void FieldClass2::Set3DMode(QelGraphics3D* /*g*/) {}

@@ -64,4 +64,5 @@ struct EncountEffectState {
     int32_t flags;
     int32_t spare;
     QelEfcCtrl* battleEffect;  // kept for Thunder and Blur, or null
+    uint8_t captured;          // the map picture of this entry is taken; it is taken at the first draw only
 };
