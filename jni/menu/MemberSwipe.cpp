@@ -14,20 +14,28 @@ bool MemberSwipe::track(MenuWidget& widget, MenuPartsBase* header) {
     if (header == nullptr || Game().GetMemberNum() < 2) return false;
     // A finger on one of the screen's items (the arrows, a list) is theirs, not a swipe.
     if (widget.activeItem != nullptr) return false;
-    if (header->slide() != MenuPartsBase::kSlideReleased) return false;
-    const float dx = header->getPosition().x - header->getBasePosition().x;
-    if (dx <= -kPageDistance) {
-        direction_ = kOutLeft;
-    } else if (dx >= kPageDistance) {
-        direction_ = kOutRight;
-    } else if (dx < 0.0f) {
-        direction_ = kInFromLeft;  // not far enough: back home from the left
-    } else if (dx > 0.0f) {
-        direction_ = kInFromRight;
-    } else {
-        direction_ = kNone;
+    switch (header->slide()) {
+        case MenuPartsBase::kSlideBegan: direction_ = kNone; return false;
+        case MenuPartsBase::kSlideDragging: {
+            // Where the header stands while it is dragged decides; the release only acts on it.
+            const float x = header->getPosition().x;
+            const float base = header->getBasePosition().x;
+            if (x >= base + kPageDistance) {
+                direction_ = kOutRight;
+            } else if (x <= base - kPageDistance) {
+                direction_ = kOutLeft;
+            } else {
+                direction_ = kNone;
+            }
+            return false;
+        }
+        case MenuPartsBase::kSlideReleased:
+            if (direction_ != kNone) return true;
+            // Not dragged far enough: the header is simply put back home.
+            header->setPosition(header->getBasePosition());
+            return false;
+        default: return false;
     }
-    return direction_ != kNone;
 }
 
 MemberSwipe::eStep MemberSwipe::step(MenuWidget& widget, MenuPartsBase& header) {

@@ -37,9 +37,10 @@ public:
     // Units per update while the header leaves or comes in.
     static constexpr float kSpeed = 60.0f;
 
-    // Called in the normal state: follows the finger with the header. Answers true on a release with a direction,
-    // when the screen enters its sliding state. Skipped while an item of the widget took the touch, with fewer than
-    // two members or without a header.
+    // Called in the normal state: follows the finger with the header; while it is dragged, a header standing
+    // kPageDistance or more from its base picks the direction. Answers true on a release with a direction, when the
+    // screen enters its sliding state; a release without one puts the header back on its base at once. Skipped
+    // while an item of the widget took the touch, with fewer than two members or without a header.
     bool track(MenuWidget& widget, parts::MenuPartsBase* header);
     // Called in the sliding state, once per update; plays the cursor sound on a member change.
     eStep step(MenuWidget& widget, parts::MenuPartsBase& header);

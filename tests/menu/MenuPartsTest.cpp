@@ -251,7 +251,8 @@ TEST_F(MenuParts, SlideFollowsTheFingerPastTheDeadZone) {
 }
 
 // A header dragged 200 units (140 past the dead zone) pages: dragged left it leaves to the left and the next member
-// comes in from the right, dragged right the previous one comes in from the left; a drag of 100 only springs back.
+// comes in from the right, dragged right the previous one comes in from the left. Short of 120 units from its base
+// (a drag of 170 leaves it 110 away) the release puts it straight back home and the screen stays as it is.
 TEST_F(MenuParts, SwipingTheHeaderFarEnoughPagesToAnotherMember) {
     game.state.party[0] = 0;
     game.state.party[1] = 1;
@@ -261,10 +262,11 @@ TEST_F(MenuParts, SwipingTheHeaderFarEnoughPagesToAnotherMember) {
     header->setPosition(0, 32);
     const struct {
         float to;
-        menu::MemberSwipe::eStep change;
+        menu::MemberSwipe::eStep change;  // kStepDone: no page change
     } cases[] = {{100, menu::MemberSwipe::kStepNext},
                  {500, menu::MemberSwipe::kStepPrevious},
-                 {400, menu::MemberSwipe::kStepDone}};
+                 {400, menu::MemberSwipe::kStepDone},
+                 {130, menu::MemberSwipe::kStepDone}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.to);
         menu::MemberSwipe swipe;
@@ -276,6 +278,12 @@ TEST_F(MenuParts, SwipingTheHeaderFarEnoughPagesToAnotherMember) {
         EXPECT_FALSE(swipe.track(*widget, header));
         Up();
         Step();
+        if (c.change == menu::MemberSwipe::kStepDone) {
+            EXPECT_FALSE(swipe.track(*widget, header)) << "no sliding state";
+            EXPECT_EQ(header->getPosition().x, 0.0f) << "home at once";
+            EXPECT_EQ(swipe.direction(), menu::MemberSwipe::kNone);
+            continue;
+        }
         ASSERT_TRUE(swipe.track(*widget, header));
         std::vector<menu::MemberSwipe::eStep> changes;
         for (int update = 0; update < 40; ++update) {
@@ -283,11 +291,7 @@ TEST_F(MenuParts, SwipingTheHeaderFarEnoughPagesToAnotherMember) {
             if (step != menu::MemberSwipe::kStepMoving) changes.push_back(step);
             if (step == menu::MemberSwipe::kStepDone) break;
         }
-        if (c.change == menu::MemberSwipe::kStepDone) {
-            EXPECT_EQ(changes, (std::vector<menu::MemberSwipe::eStep>{menu::MemberSwipe::kStepDone}));
-        } else {
-            EXPECT_EQ(changes, (std::vector<menu::MemberSwipe::eStep>{c.change, menu::MemberSwipe::kStepDone}));
-        }
+        EXPECT_EQ(changes, (std::vector<menu::MemberSwipe::eStep>{c.change, menu::MemberSwipe::kStepDone}));
         EXPECT_EQ(header->getPosition().x, 0.0f);
         EXPECT_EQ(swipe.direction(), menu::MemberSwipe::kNone);
     }

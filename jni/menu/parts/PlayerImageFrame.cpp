@@ -1,4 +1,5 @@
 #include "game/GameClass.h"
+#include "game/services/DrawingCells.h"
 #include "game/shell/App.h"
 #include "menu/MenuSystem.h"
 #include "menu/MenuUtil.h"
@@ -15,8 +16,8 @@ constexpr float kBackRowShift = 16.0f;
 // The figure's feet within the frame.
 constexpr float kFigureX = 27.0f - 2.0f, kFigureY = 30.0f - 2.0f;
 constexpr int kBackRow = 1;
-constexpr int kShadowStyle = 174;
-constexpr int kShadowW = 74, kShadowH = 64;
+// The strong border drawn around the figure frame, larger than the frame itself.
+constexpr int kOuterFrameW = 74, kOuterFrameH = 64;
 constexpr uint32_t kNoTintColor = 0xFFFFFF00;
 
 }  // namespace
@@ -70,8 +71,8 @@ void PlayerImageFrame::setPosition(const fVector2& position) {
 
 void PlayerImageFrame::drawBack(QelGraphics3D* g) {
     if (frame_ == nullptr) return;
-    Game().DrawWindowFrame(g, kShadowStyle, static_cast<int>(position_.x), static_cast<int>(position_.y), kShadowW,
-                           kShadowH, 255, static_cast<int>(kNoTintColor));
+    Game().DrawWindowFrame(g, atlas::kBorderFrameStrong, static_cast<int>(position_.x), static_cast<int>(position_.y),
+                           kOuterFrameW, kOuterFrameH, 255, static_cast<int>(kNoTintColor));
 }
 
 }  // namespace menu::parts
