@@ -207,4 +207,25 @@ TEST_F(SaveScreens, AnEmptySlotCanNeitherBeLoadedNorDeleted) {
     EXPECT_EQ(game().systemSave.LastSlot(), 1);
 }
 
+// By keys alone: the grid key leaves the list for the row of back and delete, left reaches delete, and the
+// confirmation's yes deletes the slot and returns to the save list.
+TEST_F(SaveScreens, KeysReachDeleteFromTheSlotList) {
+    constexpr int kPadUp = 0x40, kPadGridNext = 0x800;
+    ASSERT_EQ(game().SaveGameData(0), 1);
+    menus().saveFromMain_ = 1;
+    menus().lastSlot_ = 0;
+    Open(kMenuSave);
+    ASSERT_EQ(screen(), kMenuSave);
+    for (const int key : {kPadGridNext, kPadLeft, kPadConfirm, kPadUp, kPadConfirm}) {
+        run_.Press(key, 2);
+        Updates(2);
+    }
+    ASSERT_TRUE(WaitForDialog());
+    EXPECT_EQ(DialogText(), SystemMessage(kMessageDeleted));
+    EXPECT_FALSE(game().slotTable.slots[0].exists);
+    Updates(3);  // the message opens before it takes keys
+    Acknowledge();
+    EXPECT_EQ(screen(), kMenuSave);
+}
+
 }  // namespace
