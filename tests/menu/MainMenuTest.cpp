@@ -102,6 +102,7 @@ TEST_F(MainMenu, AQuickSaveGoesToTheTitleThroughTheCloudAdviceTheFirstTime) {
         }
         EXPECT_TRUE(run_.RunUntil([this] { return !menus().IsOpen() && !game().IsWipeActive(); }, 200));
         EXPECT_EQ(game().modes.current, static_cast<int>(MainMode::Title));
+        EXPECT_TRUE(game().IsSusupendSaveEnable()) << "the title lists the record it can continue";
         ASSERT_EQ(game().LoadSaveSlotInfo(kSuspendSlot, false), 1);
         EXPECT_EQ(game().slotTable.slots[kSuspendSlot].money, first ? 10 : 20);
     }

@@ -207,6 +207,33 @@ TEST_F(SaveScreens, AnEmptySlotCanNeitherBeLoadedNorDeleted) {
     EXPECT_EQ(game().systemSave.LastSlot(), 1);
 }
 
+// A cleared game's slot shows the clock mark in the upper right of the load confirmation, slot 0 as well.
+TEST_F(SaveScreens, TheLoadConfirmationMarksAClearedGameInEverySlot) {
+    game().state.fieldFlagWord |= static_cast<uint16_t>(FieldFlagWord::GameCleared);
+    const auto corner = [this] {
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 580; x < 640; ++x) pixels.push_back(run_.PixelAt(x, y));
+        }
+        return pixels;
+    };
+    for (const int slot : {0, 3}) {
+        SCOPED_TRACE(slot);
+        ASSERT_EQ(game().SaveGameData(slot), 1);
+        g_SelectSaveSlot = slot;
+        MenuLoadConfirm::setLoadType(MenuLoadConfirm::kSaveSlot);
+        Open(kMenuLoadConfirm);
+        ASSERT_EQ(screen(), kMenuLoadConfirm);
+        Updates(1);
+        const std::vector<uint32_t> marked = corner();
+        game().slotTable.slots[slot].fieldFlagWord = 0;
+        Updates(1);
+        EXPECT_NE(corner(), marked);
+        menus().requestClose();
+        Updates(2);
+    }
+}
+
 // By keys alone: the grid key leaves the list for the row of back and delete, left reaches delete, and the
 // confirmation's yes deletes the slot and returns to the save list.
 TEST_F(SaveScreens, KeysReachDeleteFromTheSlotList) {
