@@ -146,3 +146,90 @@ TEST_F(ConfigOptions, TappedButtonsOnTheScreenSetTheirOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+class ConfigScreen : public MenuScreenFixture {
+protected:
+    static constexpr int kPadRight = 0x10, kPadDown = 0x80;
+
+    void Key(int bits) {
+        run_.Press(bits, 2);
+        Updates(2);
+    }
+    JobsMenuConfigListControl& List() {
+        MenuWidget* widget = menus().currentScreen_->widget();
+        return *static_cast<JobsMenuConfigListControl*>(widget->GetItem(0));
+    }
+};
+
+// By keys alone: down walks every row and wraps; right on a row steps its option, the bars by 4 and the speeds
+// round from 5 to 0, and the matching button shows checked.
+TEST_F(ConfigScreen, PadKeysReachEveryRowAndStepItsOption) {
+    GameOptions& options = game().state.options;
+    options = GameOptions{};
+    options.musicVolume = options.effectVolume = 50;
+    options.battleSpeed = 5;
+    options.obliqueMovement = 0;
+    Open(menu::kMenuConfig);
+    ASSERT_EQ(screen(), menu::kMenuConfig);
+    const struct {
+        const int32_t* word;
+        int stepped;
+        int checkedButton;  // -1 for the bars
+    } rows[] = {
+        {&options.musicVolume, 54, -1},
+        {&options.effectVolume, 54, -1},
+        {&options.battleMode, 1, kBattleModeWait},
+        {&options.battleSpeed, 0, kBattleSpeed0},
+        {&options.battleMessageSpeed, 1, kMessageSpeed0 + 1},
+        {&options.reEquip, 1, kReequipOn},
+        {&options.cursorMemory, 1, kCursorMemory},
+        {&options.obliqueMovement, 1, kObliqueOff},
+        {&options.padType, 1, kPadType1},
+    };
+    for (int row = 0; row < kRowCount; ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_EQ(List().selectRow, row);
+        EXPECT_EQ(menu::MenuConfig::selectID_, row);
+        if (row < kRowBestiary) {
+            Key(kPadRight);
+            EXPECT_EQ(*rows[row].word, rows[row].stepped);
+            if (rows[row].checkedButton >= 0) {
+                const auto* button = static_cast<JobsMenuButton*>(List().registered[rows[row].checkedButton]);
+                EXPECT_TRUE(button->isToggled);
+            }
+        }
+        Key(kPadDown);
+    }
+    EXPECT_EQ(List().selectRow, kRowBgmVolume) << "the rows wrap";
+    EXPECT_EQ(game().sound.volume[0], 54);
+    EXPECT_EQ(GetKeyPadType(), 1);
+    EXPECT_EQ(screen(), menu::kMenuConfig);
+}
+
+// The music bar's knob dragged to the left: the volume follows in every update while the finger is still down.
+TEST_F(ConfigScreen, DraggingTheMusicBarChangesTheVolumeAsItMoves) {
+    game().state.options.musicVolume = 100;
+    game().state.options.effectVolume = 80;
+    Open(menu::kMenuConfig);
+    ASSERT_EQ(screen(), menu::kMenuConfig);
+    constexpr float kKnobX = 531, kBarY = 90;  // the knob at the right end of the bar in the first row
+    run_.Touch(0, 0, kKnobX, kBarY);
+    Updates(1);
+    int last = 100;
+    for (float x = kKnobX - 40; x > 300; x -= 40) {
+        run_.Touch(1, 0, x, kBarY);
+        Updates(1);
+        const int volume = game().state.options.musicVolume;
+        EXPECT_LT(volume, last) << "at " << x;
+        EXPECT_EQ(game().sound.volume[0], volume);
+        last = volume;
+    }
+    run_.Touch(2, 0, 300, kBarY);
+    Updates(2);
+    EXPECT_EQ(game().state.options.musicVolume, last);
+    EXPECT_EQ(game().state.options.effectVolume, 80) << "the other bar stays";
+}
+
+}  // namespace

@@ -43,6 +43,23 @@ TEST_F(MainMenu, GreyCommandsIgnoreTapsAndTheCursorStartsOnItems) {
     EXPECT_EQ(MenuMain::selectID_, MenuMain::kCommandConfig) << "the cursor stays where the player left";
 }
 
+// By keys alone the cursor skips the grey Job command, the cursor mark follows it, and the grid key is back.
+TEST_F(MainMenu, PadKeysSkipGreyCommandsAndTheGridKeyCloses) {
+    constexpr int kPadDown = 0x80, kPadGridNext = 0x800;
+    Open(kMenuMain);
+    ASSERT_EQ(MenuMain::selectID_, MenuMain::kCommandItem);
+    for (const int expected :
+         {MenuMain::kCommandEquip, MenuMain::kCommandFormation, MenuMain::kCommandQuickSave, MenuMain::kCommandItem}) {
+        run_.Press(kPadDown, 2);
+        Updates(2);
+        EXPECT_EQ(MenuMain::selectID_, expected);
+    }
+    EXPECT_EQ(screen(), kMenuMain);
+    run_.Press(kPadGridNext, 2);
+    Updates(2);
+    EXPECT_FALSE(menus().IsOpen());
+}
+
 TEST_F(MainMenu, NoToTheQuickSaveQuestionWritesNothingAndReturnsToTheCommands) {
     Open(kMenuMain);
     ASSERT_EQ(screen(), kMenuMain);
@@ -85,6 +102,7 @@ TEST_F(MainMenu, AQuickSaveGoesToTheTitleThroughTheCloudAdviceTheFirstTime) {
         }
         EXPECT_TRUE(run_.RunUntil([this] { return !menus().IsOpen() && !game().IsWipeActive(); }, 200));
         EXPECT_EQ(game().modes.current, static_cast<int>(MainMode::Title));
+        EXPECT_TRUE(game().IsSusupendSaveEnable()) << "the title lists the record it can continue";
         ASSERT_EQ(game().LoadSaveSlotInfo(kSuspendSlot, false), 1);
         EXPECT_EQ(game().slotTable.slots[kSuspendSlot].money, first ? 10 : 20);
     }

@@ -207,4 +207,52 @@ TEST_F(SaveScreens, AnEmptySlotCanNeitherBeLoadedNorDeleted) {
     EXPECT_EQ(game().systemSave.LastSlot(), 1);
 }
 
+// A cleared game's slot shows the clock mark in the upper right of the load confirmation, slot 0 as well.
+TEST_F(SaveScreens, TheLoadConfirmationMarksAClearedGameInEverySlot) {
+    game().state.fieldFlagWord |= static_cast<uint16_t>(FieldFlagWord::GameCleared);
+    const auto corner = [this] {
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 580; x < 640; ++x) pixels.push_back(run_.PixelAt(x, y));
+        }
+        return pixels;
+    };
+    for (const int slot : {0, 3}) {
+        SCOPED_TRACE(slot);
+        ASSERT_EQ(game().SaveGameData(slot), 1);
+        g_SelectSaveSlot = slot;
+        MenuLoadConfirm::setLoadType(MenuLoadConfirm::kSaveSlot);
+        Open(kMenuLoadConfirm);
+        ASSERT_EQ(screen(), kMenuLoadConfirm);
+        Updates(1);
+        const std::vector<uint32_t> marked = corner();
+        game().slotTable.slots[slot].fieldFlagWord = 0;
+        Updates(1);
+        EXPECT_NE(corner(), marked);
+        menus().requestClose();
+        Updates(2);
+    }
+}
+
+// By keys alone: the grid key leaves the list for the row of back and delete, left reaches delete, and the
+// confirmation's yes deletes the slot and returns to the save list.
+TEST_F(SaveScreens, KeysReachDeleteFromTheSlotList) {
+    constexpr int kPadUp = 0x40, kPadGridNext = 0x800;
+    ASSERT_EQ(game().SaveGameData(0), 1);
+    menus().saveFromMain_ = 1;
+    menus().lastSlot_ = 0;
+    Open(kMenuSave);
+    ASSERT_EQ(screen(), kMenuSave);
+    for (const int key : {kPadGridNext, kPadLeft, kPadConfirm, kPadUp, kPadConfirm}) {
+        run_.Press(key, 2);
+        Updates(2);
+    }
+    ASSERT_TRUE(WaitForDialog());
+    EXPECT_EQ(DialogText(), SystemMessage(kMessageDeleted));
+    EXPECT_FALSE(game().slotTable.slots[0].exists);
+    Updates(3);  // the message opens before it takes keys
+    Acknowledge();
+    EXPECT_EQ(screen(), kMenuSave);
+}
+
 }  // namespace

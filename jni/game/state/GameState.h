@@ -104,7 +104,7 @@ struct GameState {
     int64_t playTimeMs;
     int32_t characterAnimationSpeed;  // read by the field; 6 at a new game
     ShopRecord shop;
-    uint8_t quickSaveMark;  // set by the field when it offers a quick save
+    uint8_t quickSaveMark;  // not saved: 1 while the cloud advice follows a quick save, 0 after a save to a slot
 };
 
 // Bits of the field flag word that the core reads.
