@@ -198,7 +198,7 @@ void FieldClass2::ScriptMapFlagsChange(const ScriptLine& line, Registry& /*regis
             case map_flag::kLayer1Follow: SetLayerFactors(map, 1, on ? kFollowFactor : 0); break;
             case map_flag::kScrollClamp: mapValues.scrollClamp = on ? 1 : 0; break;
             case map_flag::kTeleport: mapValues.teleportAllowed = on ? 1 : 0; break;
-            case map_flag::kMiniMapShown: miniMap.hideThisFrame = 1; break;
+            case map_flag::kMiniMapShown: miniMap.hideThisFrame = on ? 1 : 0; break;  // the one-frame skip follows
             case map_flag::kSaveForbidden: mapValues.saveForbidden = on ? 1 : 0; break;
             default: break;  // the offset switch, the event-start block and 4 live in the word alone
         }
