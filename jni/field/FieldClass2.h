@@ -498,6 +498,8 @@ public:
     void ScriptMemberNameChange(const ScriptLine& line, Registry& registry);  // cut at 46 bytes
     void ScriptMapName(const ScriptLine& line, Registry& registry);           // cut at 127 bytes
     void ScriptExtraObj(const ScriptLine& line, Registry& registry);
+    // The member's 48-byte name from a text: at most 46 bytes, cut at a character boundary, zero-filled.
+    static void CopyMemberName(char* out, const char* text);
     // ---- event/CommandsFlow.cpp: flags, variables, flow, waits, the timer ----------------------------------------
     void ScriptVariable(const ScriptLine& line, Registry& registry);
     void ScriptFlag(const ScriptLine& line, Registry& registry);

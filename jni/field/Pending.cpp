@@ -1,6 +1,8 @@
 // Bodies of the field operations that the game core calls before the field's own files exist; until then they do
 // nothing. The field's files replace them one by one.
 
+#include <algorithm>
+
 #include "field/FieldClass2.h"
 #include "game/GameClass.h"
 #include "game/shell/App.h"
@@ -128,3 +130,156 @@ void FieldClass2::DrawChara(QelGraphics3D* /*g*/, FieldCharaData* /*chara*/, fMa
 void FieldClass2::DrawFade(QelGraphics3D* /*g*/, const FadeInfo& /*fade*/) {}
 void FieldClass2::Set2DMode(QelGraphics3D* /*g*/) {}
 void FieldClass2::Set3DMode(QelGraphics3D* /*g*/) {}
+
+// ---- the registry and the operand readers ---------------------------------------------------------------------
+void FieldClass2::SetRegistryPositive(Registry& registry, int line) {
+    registry.jumpKind = static_cast<int32_t>(JumpKind::Jump);
+    registry.jumpLine = line;
+}
+void FieldClass2::SetRegistryEnd(Registry& registry) {
+    registry.jumpKind = static_cast<int32_t>(JumpKind::End);
+}
+void FieldClass2::SetRegistryWait(Registry& registry, int type, int param) {
+    registry.waitRequested = 1;
+    registry.waitType = type;
+    registry.waitParam = param;
+}
+void FieldClass2::SetRegistryStack(Registry& registry, int index, int line) {
+    registry.callRequested = 1;
+    registry.callIndex = index;
+    registry.callLine = line;
+}
+void FieldClass2::SetRegistryModeChange(Registry& registry, int mode, bool compulsory) {
+    registry.modeChangeRequested = 1;
+    registry.modeChange = mode;
+    registry.compulsory = compulsory ? 1 : 0;
+}
+void FieldClass2::SetRegistryModeChangeCompulsion(Registry& registry, int mode) {
+    SetRegistryModeChange(registry, mode, true);
+}
+void FieldClass2::ReadScriptVariableParamsOfByte(const ScriptLine& line, int pos, int count, int32_t* out) const {
+    const int indirect = line.B(pos);
+    for (int i = 0; i < count; ++i) out[i] = GetReferenceIndex((indirect >> i & 1) != 0, line.B(pos + 1 + i));
+}
+void FieldClass2::ReadScriptVariableParamsOfShort(const ScriptLine& line, int pos, int count, int32_t* out) const {
+    const int indirect = line.B(pos);
+    for (int i = 0; i < count; ++i) out[i] = GetReferenceIndex((indirect >> i & 1) != 0, line.W(pos + 1 + 2 * i));
+}
+
+FieldCharaData* FieldClass2::GetCharaOfEventID(int id) {
+    FieldCharaData* end = charas + kFieldCharaSlots;
+    FieldCharaData* found = std::find_if(charas, end, [id](const FieldCharaData& c) { return c.eventId == id; });
+    return found != end ? found : nullptr;
+}
+void FieldClass2::SetCharaFlags(FieldCharaData* chara, int bits, bool on) {
+    chara->flags = static_cast<uint16_t>(on ? chara->flags | bits : chara->flags & ~bits);
+}
+
+void FieldClass2::CallCommonEvent(int /*id*/) {}
+bool FieldClass2::IsEventActorActionActive(int /*id*/) const {
+    return false;
+}
+void FieldClass2::ScriptIf(const ScriptLine& /*line*/, Registry& /*registry*/) {}
+const char* FieldClass2::GetMessageData(bool /*system*/, int /*index*/) const {
+    return "";
+}
+bool FieldClass2::IsMessageActive() const {
+    return false;
+}
+void FieldClass2::SetMessage(bool /*system*/, int /*message*/, int /*placement*/, int /*displayFrames*/, int /*style*/,
+                             int /*positionBits*/, int /*flags*/, bool /*defaultStyle*/, bool /*continueText*/,
+                             int /*faceSelector*/, int /*minimumFrames*/) {}
+void FieldClass2::SetMessageYesNo(bool /*system*/, int /*message*/, int /*placement*/) {}
+void FieldClass2::SetMessageDiverge(int /*placement*/) {}
+void FieldClass2::SetMessageNextMode(int /*state*/) {}
+void FieldClass2::SetDivergeInfo(int /*kind*/, int /*chosen*/, int /*count*/, int /*cancelAllowed*/) {}
+void FieldClass2::SetDivergeParam(int /*index*/, int /*message*/, int /*line*/) {}
+void FieldClass2::StartMessageSelect() {}
+bool FieldClass2::ScriptSentence(const ScriptLine& /*line*/) {
+    return false;
+}
+void FieldClass2::SetEndingMessage(int /*first*/, int /*last*/, int /*frames*/, bool /*scroll*/) {}
+void FieldClass2::SetMenuNameInput(bool /*system*/, int /*prompt*/, int /*nameMessage*/, int /*member*/) {}
+void FieldClass2::GetMapName(int /*nameId*/) {}
+int FieldClass2::LoadVehicleChangeMap(int /*map*/) {
+    return 0;
+}
+void FieldClass2::SetMapChangeSelect(int /*map*/, int /*layer*/, int /*x*/, int /*y*/, int /*direction*/,
+                                     int /*offsetX*/, int /*offsetY*/) {}
+void FieldClass2::ChangeViewMode() {}
+void FieldClass2::SetOblique(int /*angle*/, int /*frames*/) {}
+bool FieldClass2::IsObliqueActive() const {
+    return false;
+}
+void FieldClass2::SetMapZoom(int /*zoom*/, int /*frames*/) {}
+bool FieldClass2::IsMapZoomActive() const {
+    return false;
+}
+void FieldClass2::SetAdjCameraMove(const fVector3& /*offset*/, int /*frames*/, float /*roll*/) {}
+void FieldClass2::SetLookChara(FieldCharaData* /*chara*/) {}
+int FieldClass2::SetPaletteChange(int /*a*/, int /*b*/, int /*c*/, int /*d*/, int /*kind*/, int /*value*/) {
+    return -1;
+}
+void FieldClass2::UpdatePaletteChange(int /*type*/, int /*kind*/, int /*value*/) {}
+void FieldClass2::SetChipWaveEffect(int /*kind*/, int /*start*/, int /*end*/, int /*frames*/) {}
+EffectInfo* FieldClass2::AddEffect(int /*set*/, int /*number*/, int /*flags*/, int /*p1*/, int /*p2*/,
+                                   FieldCharaData* /*a*/, FieldCharaData* /*b*/, int /*observe*/) {
+    return nullptr;
+}
+EffectInfo* FieldClass2::AddEffect(int /*set*/, int /*number*/, int /*flags*/, int /*p1*/, int /*p2*/,
+                                   FieldCharaData* /*a*/, int /*x2*/, int /*y2*/, int /*observe*/) {
+    return nullptr;
+}
+EffectInfo* FieldClass2::AddEffect(int /*set*/, int /*number*/, int /*flags*/, int /*p1*/, int /*p2*/, int /*x1*/,
+                                   int /*y1*/, FieldCharaData* /*b*/, int /*observe*/) {
+    return nullptr;
+}
+EffectInfo* FieldClass2::AddEffect(int /*set*/, int /*number*/, int /*flags*/, int /*p1*/, int /*p2*/, int /*x1*/,
+                                   int /*y1*/, int /*x2*/, int /*y2*/, int /*observe*/) {
+    return nullptr;
+}
+void FieldClass2::RemoveEffect(EffectInfo& /*info*/) {}
+EffectInfo* FieldClass2::GetEffectInfoOfObserveID(int /*id*/) {
+    return nullptr;
+}
+void FieldClass2::ScriptShake(const ScriptLine& /*line*/) {}
+void FieldClass2::SetFade(int /*kind*/, int /*wipe*/, int /*colour*/, int /*frames*/) {}
+void FieldClass2::SetMemberHp(MEMBER_STATUS* /*member*/, int /*value*/, bool /*absolute*/) {}
+void FieldClass2::SetMemberMp(MEMBER_STATUS* /*member*/, int /*value*/, bool /*absolute*/) {}
+void FieldClass2::SetMemberCondition(MEMBER_STATUS* /*member*/, int /*bits*/, bool /*set*/, bool /*normalise*/) {}
+void FieldClass2::SetMemberLevel(int /*member*/, int /*level*/, bool /*absolute*/) {}
+void FieldClass2::AddScriptButton(int /*id*/, int /*kind*/, const char* /*text*/, int /*x*/, int /*y*/, int /*width*/,
+                                  int /*height*/, bool /*confirm*/, bool /*followMenu*/) {}
+void FieldClass2::RemoveScriptButton(int /*id*/) {}
+void FieldClass2::LoadCharaImage(FieldCharaData* /*chara*/, int /*image*/, int /*palette*/) {}
+void FieldClass2::UpdateCharaAnimeChanged(FieldCharaData* /*chara*/) {}
+void FieldClass2::CalcCharacterImageData(const MEMBER_STATUS* /*member*/, int& /*image*/, int& /*palette*/) {}
+void FieldClass2::InitControlMember() {}
+int FieldClass2::GetPartyEmptyPosition() const {
+    return -1;
+}
+void FieldClass2::SetPartyMember(int /*slot*/, int /*member*/, int /*formation*/) {}
+void FieldClass2::RemovePartyMember(int /*slot*/) {}
+void FieldClass2::PartyMemberAway() {}
+float FieldClass2::CalcCharaAnimeSpeed(int /*speed*/) const {
+    return 0.0f;
+}
+int FieldClass2::CharaAnimeTypeToDir(int /*type*/) {
+    return -1;
+}
+int FieldClass2::CharaAnimeTypeToTop(int /*type*/) {
+    return 0;
+}
+void FieldClass2::SetCharaCommand(FieldCharaData* /*chara*/, int /*command*/, bool /*keepSpeed*/, bool /*collide*/,
+                                  bool /*eighth*/) {}
+void FieldClass2::SetCharaEventActionStart(FieldCharaData* /*chara*/, int /*eventId*/, int /*frequency*/, int /*flags*/,
+                                           int /*count*/) {}
+void FieldClass2::SetCharaMove(FieldCharaData* /*chara*/, float /*stepX*/, float /*stepY*/, float /*stepHeight*/,
+                               int /*frames*/, int /*facing*/, int /*animeTop*/) {}
+void FieldClass2::SetCharaLookDir(FieldCharaData* /*chara*/, int /*facing*/, bool /*force*/) {}
+void FieldClass2::SetCharaPosition(FieldCharaData* /*chara*/, int /*layer*/, int /*cellX*/, int /*cellY*/,
+                                   int /*moveDir*/, float /*height*/, float /*offsetX*/, float /*offsetY*/) {}
+void FieldClass2::SetCharaPosition(FieldCharaData* /*chara*/, int /*layer*/, int /*cellX*/, int /*cellY*/,
+                                   int /*moveDir*/, int /*offsetX*/, int /*offsetY*/) {}
+void FieldClass2::SetCharaFixPosition(FieldCharaData* /*chara*/, int /*layer*/, float /*x*/, float /*y*/,
+                                      float /*height*/, int /*moveDir*/) {}

@@ -75,7 +75,12 @@ struct AbilityList {
 inline constexpr int kShopStock = 64;
 struct ShopRecord {
     int32_t items[kShopStock];
-    int32_t priceRate;  // percent
+    int32_t priceRate;     // percent
+    int32_t kind;          // 0 items, 1 magic
+    int32_t count;         // stock entries in use, up to kShopStock
+    int32_t titleMessage;  // system message of the title; 0 chosen by the screen
+    int32_t spareValue;    // carried from the command, read by nothing
+    int32_t flags;         // bit 1: a purchase closes the whole menu
 };
 
 // Play time is kept to 999:59 and shown to 99:59.
