@@ -34,19 +34,16 @@ void FieldClass2::FieldSceneInit() {}
 void FieldClass2::FieldScene() {}
 void FieldClass2::FieldSceneDraw(QelGraphics3D* /*g*/) {}
 void FieldClass2::FieldSceneEnd() {}
-bool FieldClass2::IsTeleportEnabled() const {
-    return false;
-}
-void FieldClass2::CallItemEvent(int /*n*/) {}
 void FieldClass2::FieldMapStart(int /*map*/, bool /*wipe*/) {}
 void FieldClass2::FieldMapLoad() {}
 void FieldClass2::FieldMapContinue() {}
 void FieldClass2::SetNextMode(int next) {
     nextMode = next;
 }
-// Nothing of the field is loaded yet, which counts as a boot that went well.
+// Of the boot only the common events are loaded yet; without them the boot fails.
 int FieldClass2::FieldSceneBoot() {
-    return 1;
+    InitEvent();
+    return LoadCommonEvent();
 }
 void FieldClass2::FieldImageDispose() {}
 void FieldClass2::SetMessageList(const char** /*first*/, const char** /*second*/) {}
@@ -56,43 +53,6 @@ bool FieldClass2::IsBattleEnd() const {
     return Game().modes.current != static_cast<int32_t>(MainMode::Battle);
 }
 void FieldClass2::SetMapChangeReload(int /*map*/) {}
-void FieldClass2::AddTrigger(int /*type*/, int /*param*/) {}
-bool FieldClass2::CheckResultCommonEvent(int /*id*/) {
-    return false;
-}
-int FieldClass2::EventIDToIndex(int /*id*/) const {
-    return -1;
-}
-FieldEventHeader FieldClass2::GetEventData(int /*index*/) const {
-    return FieldEventHeader();
-}
-FieldCharaData* FieldClass2::GetEventChara(int /*index*/) const {
-    return nullptr;
-}
-int FieldClass2::GetEventBootCondition(int /*index*/) const {
-    return kBootNone;
-}
-int FieldClass2::GetEventActiveState(int /*id*/) const {
-    return 0;
-}
-int FieldClass2::GetCurrentEventInfoLine(int /*index*/) const {
-    return 0;
-}
-int FieldClass2::GetPrevEventInfoID(int /*index*/) const {
-    return 0;
-}
-int FieldClass2::GetPrevEventInfoLine(int /*index*/) const {
-    return 0;
-}
-int FieldClass2::GetRootEventInfoID(int /*index*/) const {
-    return 0;
-}
-int FieldClass2::GetRootEventInfoLine(int /*index*/) const {
-    return 0;
-}
-FieldEventHeader FieldClass2::GetAppearEventDataOfPosition(int /*layer*/, int /*x*/, int /*y*/) const {
-    return FieldEventHeader();
-}
 int FieldClass2::EventOptionToCharaFlags(int /*options*/) {
     return 0;
 }
@@ -131,41 +91,6 @@ void FieldClass2::DrawFade(QelGraphics3D* /*g*/, const FadeInfo& /*fade*/) {}
 void FieldClass2::Set2DMode(QelGraphics3D* /*g*/) {}
 void FieldClass2::Set3DMode(QelGraphics3D* /*g*/) {}
 
-// ---- the registry and the operand readers ---------------------------------------------------------------------
-void FieldClass2::SetRegistryPositive(Registry& registry, int line) {
-    registry.jumpKind = static_cast<int32_t>(JumpKind::Jump);
-    registry.jumpLine = line;
-}
-void FieldClass2::SetRegistryEnd(Registry& registry) {
-    registry.jumpKind = static_cast<int32_t>(JumpKind::End);
-}
-void FieldClass2::SetRegistryWait(Registry& registry, int type, int param) {
-    registry.waitRequested = 1;
-    registry.waitType = type;
-    registry.waitParam = param;
-}
-void FieldClass2::SetRegistryStack(Registry& registry, int index, int line) {
-    registry.callRequested = 1;
-    registry.callIndex = index;
-    registry.callLine = line;
-}
-void FieldClass2::SetRegistryModeChange(Registry& registry, int mode, bool compulsory) {
-    registry.modeChangeRequested = 1;
-    registry.modeChange = mode;
-    registry.compulsory = compulsory ? 1 : 0;
-}
-void FieldClass2::SetRegistryModeChangeCompulsion(Registry& registry, int mode) {
-    SetRegistryModeChange(registry, mode, true);
-}
-void FieldClass2::ReadScriptVariableParamsOfByte(const ScriptLine& line, int pos, int count, int32_t* out) const {
-    const int indirect = line.B(pos);
-    for (int i = 0; i < count; ++i) out[i] = GetReferenceIndex((indirect >> i & 1) != 0, line.B(pos + 1 + i));
-}
-void FieldClass2::ReadScriptVariableParamsOfShort(const ScriptLine& line, int pos, int count, int32_t* out) const {
-    const int indirect = line.B(pos);
-    for (int i = 0; i < count; ++i) out[i] = GetReferenceIndex((indirect >> i & 1) != 0, line.W(pos + 1 + 2 * i));
-}
-
 FieldCharaData* FieldClass2::GetCharaOfEventID(int id) {
     FieldCharaData* end = charas + kFieldCharaSlots;
     FieldCharaData* found = std::find_if(charas, end, [id](const FieldCharaData& c) { return c.eventId == id; });
@@ -175,11 +100,6 @@ void FieldClass2::SetCharaFlags(FieldCharaData* chara, int bits, bool on) {
     chara->flags = static_cast<uint16_t>(on ? chara->flags | bits : chara->flags & ~bits);
 }
 
-void FieldClass2::CallCommonEvent(int /*id*/) {}
-bool FieldClass2::IsEventActorActionActive(int /*id*/) const {
-    return false;
-}
-void FieldClass2::ScriptIf(const ScriptLine& /*line*/, Registry& /*registry*/) {}
 const char* FieldClass2::GetMessageData(bool /*system*/, int /*index*/) const {
     return "";
 }
@@ -283,3 +203,30 @@ void FieldClass2::SetCharaPosition(FieldCharaData* /*chara*/, int /*layer*/, int
                                    int /*moveDir*/, int /*offsetX*/, int /*offsetY*/) {}
 void FieldClass2::SetCharaFixPosition(FieldCharaData* /*chara*/, int /*layer*/, float /*x*/, float /*y*/,
                                       float /*height*/, int /*moveDir*/) {}
+
+Rectf FieldClass2::CalcSelectedRange(const FieldCharaData* /*chara*/) const {
+    return Rectf{};
+}
+CompressedPosition FieldClass2::GetAfterPosition(const FieldCharaData* chara) const {
+    return CompressPosition(chara->layer, chara->cellX, chara->cellY);
+}
+int FieldClass2::GetDirOfLookAt(const FieldCharaData* a, const FieldCharaData* /*b*/) {
+    return a->lookDir;
+}
+void FieldClass2::InitEventData(FieldEventHeader /*header*/) {}
+void FieldClass2::SetCharaAppear(FieldCharaData* /*chara*/) {}
+void FieldClass2::SetCharaHide(FieldCharaData* /*chara*/) {}
+bool FieldClass2::IsSoundPlay() const {
+    return false;
+}
+bool FieldClass2::IsUpdateMode() const {
+    return false;
+}
+bool FieldClass2::IsUpdateNextMainMode() const {
+    return false;
+}
+bool FieldClass2::IsUpdateNextSceneChange() const {
+    return false;
+}
+void FieldClass2::SetNextMode(int /*next*/, int /*param*/) {}
+#undef FIELD_PENDING

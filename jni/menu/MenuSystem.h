@@ -174,6 +174,7 @@ public:
     // ---- Shared state of the screens (MenuSystem.cpp) ----
     static void setDefaultCharaName(const char* name);
     static const char* getDefaultCharaName() { return instance_.defaultCharaName_; }
+    static bool isInitialized() { return (instance_.flags_ & kInitialized) != 0; }
     static bool isJobChange() { return (instance_.flags_ & kJobChange) != 0; }
     static void setJobChange(bool on);
     static bool isSelectJob() { return (instance_.flags_ & SelectJob) != 0; }

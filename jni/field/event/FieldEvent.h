@@ -180,7 +180,6 @@ struct EventTable {
     int32_t observeMask;  // bit i: some event enables appear block i
     Registry registry;
     ScriptWorkParams workParams;
-    int32_t linesThisUpdate;  // lines run by the current event in this update
 };
 
 // The common events, loaded once at boot and kept for the whole field (memory list 1).
