@@ -29,7 +29,6 @@ bool FieldClass2::IsTeleportEnabled() const {
     return false;
 }
 void FieldClass2::CallItemEvent(int /*n*/) {}
-void FieldClass2::FieldMapStart(int /*map*/, bool /*wipe*/) {}
 // Nothing of the field is loaded yet, which counts as a boot that went well.
 int FieldClass2::FieldSceneBoot() {
     return 1;
@@ -41,3 +40,35 @@ int FieldClass2::GetReferenceVariable(int /*kind*/, int /*group*/, int /*n*/) co
     return 0;
 }
 void FieldClass2::SetMessageList(const char** /*first*/, const char** /*second*/) {}
+// Called by the map load before their own files exist.
+void FieldClass2::SetNextMode(int /*next*/) {}
+void FieldClass2::InitChara() {}
+void FieldClass2::InitPlayer(int /*layer*/, int /*cellX*/, int /*cellY*/, int /*moveDir*/, int /*offsetX*/,
+                             int /*offsetY*/) {}
+void FieldClass2::SetLookChara(FieldCharaData* /*chara*/) {}
+void FieldClass2::InitScroll() {}
+void FieldClass2::InitViewMode() {}
+void FieldClass2::InitAdjCamera() {}
+void FieldClass2::LoadFar(int /*image*/, int /*palette*/) {}
+void FieldClass2::LoadBGLayerAnime(int /*image*/, int /*palette*/) {}
+// An empty table: the map loads with no events.
+bool FieldClass2::BuildEventTable(ByteView /*entry*/, int /*offset*/, bool /*reload*/) {
+    return true;
+}
+void FieldClass2::ReleaseEvent() {}
+FieldEventHeader FieldClass2::GetEventData(int /*index*/) const {
+    return FieldEventHeader();
+}
+FieldCharaData* FieldClass2::GetEventChara(int /*index*/) const {
+    return nullptr;
+}
+void FieldClass2::InitEventObserveTarget() {}
+void FieldClass2::InitWaitInfo() {}
+void FieldClass2::InitTriggerInfo() {}
+void FieldClass2::InitEventInfo() {}
+void FieldClass2::InitControlMember() {}
+void FieldClass2::SetCharaAnimeControl(FieldCharaData* /*chara*/) {}
+void FieldClass2::InitPaletteChange() {}
+void FieldClass2::SetCharaFixPosition(FieldCharaData* /*chara*/, int /*layer*/, float /*x*/, float /*y*/,
+                                      float /*height*/, int /*moveDir*/) {}
+void FieldClass2::SetVariable(int /*group*/, int /*n*/, int /*value*/) {}
