@@ -24,6 +24,14 @@ constexpr int kCollisionSetBytes = 8;
 constexpr int kQuarters = 4;
 constexpr int kHighestShape = 7;
 
+// Chip cells lie side by side in one image: nearest filtering keeps a cell from taking colour from its neighbours.
+void UseNearestFilter(int slot) {
+    QelTexture* texture = GetTexture(slot);
+    if (texture == nullptr || !texture->HasName()) return;
+    texture->Bind();
+    texture->SetInterpolateFilter(QelTexture::kFilterNearest, QelTexture::kFilterNearest);
+}
+
 int Shape(int byte) {
     return byte > kHighestShape ? 0 : byte;
 }
@@ -73,6 +81,7 @@ void FieldClass2::LoadChipImage(int set, int image, int palette) {
     slots.palette[set] = image == kEmptyImage ? kEmptyImage : palette;
     if (image == kEmptyImage) return;
     Game().LoadMapChipImage(texture, image, palette);
+    UseNearestFilter(texture);
 }
 
 namespace {
@@ -87,6 +96,7 @@ void LoadOverlayImage(ChipImageSlots& slots, int entry, int texture, const char*
     char name[kNameBytes];
     std::snprintf(name, sizeof name, pattern, image, palette);
     game.palette.ReadResourceImageForICP(name, texture, false);
+    UseNearestFilter(texture);
 }
 
 }  // namespace
