@@ -34,13 +34,10 @@ void FieldClass2::FieldSceneInit() {}
 void FieldClass2::FieldScene() {}
 void FieldClass2::FieldSceneDraw(QelGraphics3D* /*g*/) {}
 void FieldClass2::FieldSceneEnd() {}
-void FieldClass2::FieldMapStart(int /*map*/, bool /*wipe*/) {}
-void FieldClass2::FieldMapLoad() {}
-void FieldClass2::FieldMapContinue() {}
 void FieldClass2::SetNextMode(int next) {
     nextMode = next;
 }
-// Of the boot only the common events are loaded yet; without them the boot fails.
+// Nothing of the field is loaded yet, which counts as a boot that went well.
 int FieldClass2::FieldSceneBoot() {
     InitEvent();
     return LoadCommonEvent();
@@ -52,24 +49,11 @@ void FieldClass2::SetMessageList(const char** /*first*/, const char** /*second*/
 bool FieldClass2::IsBattleEnd() const {
     return Game().modes.current != static_cast<int32_t>(MainMode::Battle);
 }
-void FieldClass2::SetMapChangeReload(int /*map*/) {}
 int FieldClass2::EventOptionToCharaFlags(int /*options*/) {
     return 0;
 }
 const CharaImageEntry* FieldClass2::GetCharaImageInfo(int /*entry*/) const {
     return nullptr;
-}
-int FieldClass2::GetChipIDOfPosition(int /*layer*/, int /*x*/, int /*y*/) const {
-    return kNoChip;
-}
-const FieldChipAttributeInfo* FieldClass2::GetChipAttributeInfoOfPosition(int /*layer*/, int /*x*/, int /*y*/) const {
-    return nullptr;
-}
-int FieldClass2::GetFloorAttributeOfPosition(int /*layer*/, int /*x*/, int /*y*/) const {
-    return 0;
-}
-int FieldClass2::GetFloorAttributeOfChara(const FieldCharaData* /*chara*/) const {
-    return 0;
 }
 int FieldClass2::GetPassFlags(const FieldCharaData* /*chara*/, int /*layer*/, int /*cellX*/, int /*cellY*/,
                               int /*facingMask*/) const {
@@ -120,12 +104,6 @@ bool FieldClass2::ScriptSentence(const ScriptLine& /*line*/) {
 }
 void FieldClass2::SetEndingMessage(int /*first*/, int /*last*/, int /*frames*/, bool /*scroll*/) {}
 void FieldClass2::SetMenuNameInput(bool /*system*/, int /*prompt*/, int /*nameMessage*/, int /*member*/) {}
-void FieldClass2::GetMapName(int /*nameId*/) {}
-int FieldClass2::LoadVehicleChangeMap(int /*map*/) {
-    return 0;
-}
-void FieldClass2::SetMapChangeSelect(int /*map*/, int /*layer*/, int /*x*/, int /*y*/, int /*direction*/,
-                                     int /*offsetX*/, int /*offsetY*/) {}
 void FieldClass2::ChangeViewMode() {}
 void FieldClass2::SetOblique(int /*angle*/, int /*frames*/) {}
 bool FieldClass2::IsObliqueActive() const {
@@ -230,3 +208,13 @@ bool FieldClass2::IsUpdateNextSceneChange() const {
 }
 void FieldClass2::SetNextMode(int /*next*/, int /*param*/) {}
 #undef FIELD_PENDING
+void FieldClass2::InitChara() {}
+void FieldClass2::InitPlayer(int /*layer*/, int /*cellX*/, int /*cellY*/, int /*moveDir*/, int /*offsetX*/,
+                             int /*offsetY*/) {}
+void FieldClass2::InitScroll() {}
+void FieldClass2::InitViewMode() {}
+void FieldClass2::InitAdjCamera() {}
+void FieldClass2::LoadFar(int /*image*/, int /*palette*/) {}
+void FieldClass2::LoadBGLayerAnime(int /*image*/, int /*palette*/) {}
+void FieldClass2::SetCharaAnimeControl(FieldCharaData* /*chara*/) {}
+void FieldClass2::InitPaletteChange() {}

@@ -151,17 +151,19 @@ TEST(Title, TheSecondTapOnNewGameStartsANewGameAndTheWebIconOpensThePortal) {
     SceneRun run(TitleFiles());
     run.EnterTitle();
     OpenMenu(run);
+    run.Tap(30, 350);
+    const auto& urls = run.fixture().Host().Record().openedUrls;
+    ASSERT_EQ(urls.size(), 1u);
+    EXPECT_EQ(urls[0], kPortalAddress);
     run.game().state.highestScenario = 2;
     run.game().field.scenario = 3;
+    run.game().field.mapState.pending.mapId = -5;
     run.Tap(300, 280);
     EXPECT_EQ(run.game().state.highestScenario, 2) << "the first tap only selects";
     run.Tap(300, 280);
     EXPECT_EQ(run.game().state.highestScenario, 0);
     EXPECT_EQ(run.game().field.scenario, 0);
-    run.Tap(30, 350);
-    const auto& urls = run.fixture().Host().Record().openedUrls;
-    ASSERT_EQ(urls.size(), 1u);
-    EXPECT_EQ(urls[0], kPortalAddress);
+    EXPECT_EQ(run.game().field.mapState.pending.mapId, 0) << "the new game asks the field for map 0";
 }
 
 // The edge icons that open the host's own screens, one tap each; the achievements icon shows only while signed in.
