@@ -50,7 +50,7 @@ public:
     void FieldSceneDraw(QelGraphics3D* g);
     void FieldSceneEnd();
     void Suspend();
-    void Initialize();
+    int Initialize();  // 0 when the common events cannot be loaded
     void SceneMain();
     void SceneDraw(QelGraphics3D* g);
     void ReleaseProcess();
