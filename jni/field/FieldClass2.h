@@ -113,6 +113,8 @@ public:
     void DrawMenuPause(QelGraphics3D* g);
     void DrawWellInformedPersonPause(QelGraphics3D* g);
     void DrawMainPause(QelGraphics3D* g);
+    int CalcStatisticsMeanLevel();   // 0 without members
+    int CalcStatisticsBoxPercent();  // 0 when the game has no boxes
 
     // ---- scene/FieldSave.cpp: the field's part of a game record and the resume block ------------------------------
     // The buffers hold the whole block from the offset (1317 and 20162 bytes); the game core sizes them.

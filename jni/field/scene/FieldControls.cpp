@@ -253,7 +253,8 @@ void FieldClass2::MoveControlsPad() {
 // Hides what cannot be used now; the buttons that may show are kept in `controls.available` for the fade-in.
 void FieldClass2::UpdateButtonAvailability() {
     bool action = false;
-    FieldCharaData* me = player.player;
+    // Without a map nothing can be boarded, left or landed on.
+    FieldCharaData* me = IsMapLoaded() ? player.player : nullptr;
     if (me != nullptr && player.rideKind != kOnFoot) {
         fVector2 landing{};
         action = CalcRideAlightPosition(mapState.info, me, player.rideKind, false, true, landing);

@@ -147,10 +147,9 @@ void FieldClass2::ModeWellInformedPersonPause() {
     }
 }
 
-namespace {
-
-// The whole-number mean level of the party, 0 without members.
-int MeanPartyLevel(GameClass& game) {
+// The whole-number mean level of the party.
+int FieldClass2::CalcStatisticsMeanLevel() {
+    GameClass& game = Game();
     int total = 0;
     int members = 0;
     for (int position = 0; position < kPartySize; ++position) {
@@ -162,14 +161,13 @@ int MeanPartyLevel(GameClass& game) {
     return members > 0 ? total / members : 0;
 }
 
-// The share of treasure boxes taken, in whole percent; 0 when the game has no boxes.
-int TreasureBoxPercent(GameClass& game) {
+// The share of treasure boxes taken, in whole percent.
+int FieldClass2::CalcStatisticsBoxPercent() {
+    GameClass& game = Game();
     const int boxes = game.GetTreasureBoxCheckDataCount();
     if (boxes <= 0) return 0;
     return static_cast<int>(int64_t{game.CalcTreasureBoxGetCount()} * 100 / boxes);
 }
-
-}  // namespace
 
 void FieldClass2::DrawWellInformedPersonPause(QelGraphics3D* g) {
     GameClass& game = Game();
@@ -190,8 +188,8 @@ void FieldClass2::DrawWellInformedPersonPause(QelGraphics3D* g) {
     char values[kStatisticsRows][16];
     std::snprintf(values[0], sizeof values[0], "%d", state.counters.battlesWon);
     std::snprintf(values[1], sizeof values[1], "%d", state.counters.escapes);
-    std::snprintf(values[2], sizeof values[2], "%d", MeanPartyLevel(game));
-    std::snprintf(values[3], sizeof values[3], "%d%%", TreasureBoxPercent(game));
+    std::snprintf(values[2], sizeof values[2], "%d", CalcStatisticsMeanLevel());
+    std::snprintf(values[3], sizeof values[3], "%d%%", CalcStatisticsBoxPercent());
     std::snprintf(values[4], sizeof values[4], "%d", state.counters.saves);
     game.SetColor(g, White(alpha));
     for (int row = 0; row < kStatisticsRows; ++row) {

@@ -364,7 +364,7 @@ void FieldClass2::ModeMain() {
     } else {
         MoveMainProcess();
         if (mode == ToCode(FieldMode::Main)) {
-            MovePlayer();
+            if (IsMapLoaded()) MovePlayer();
         } else if (mode == ToCode(FieldMode::MainEnd)) {
             SetNextMode(ToCode(FieldMode::EndToTitle));
         } else {
