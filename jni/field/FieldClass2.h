@@ -121,8 +121,9 @@ public:
     void SaveData(uint8_t* buffer, int offset);
     void LoadData(const uint8_t* buffer, int offset);
     void SaveResumeData(uint8_t* buffer, int offset);
-    // Whether the resume block can be used: camera slot 0-71, ride kind 0-6, and in every record its slot,
-    // directions and command index and count in range. A refused block makes the suspend load fail.
+    // Whether the resume block can be used: camera slot 0-71, ride kind 0-6, every record's slot 0-71, and in every
+    // record in use (event ID not -1) its directions and command index and count in range. A refused block makes the
+    // suspend load fail, and LoadResumeData then copies nothing.
     bool IsResumeDataValid(const uint8_t* buffer, int offset) const;
     void LoadResumeData(const uint8_t* buffer, int offset);
     void InitGameData();
