@@ -1,7 +1,6 @@
 // The field as the game core drives it: boot, scene init and end, the mode machine, one update and one draw.
 
 #include <cmath>
-#include <cstdio>
 
 #include "battle/BattleClass.h"
 #include "field/FieldClass2.h"
@@ -394,7 +393,7 @@ void FieldClass2::MoveMainProcess() {
     const bool mapLoaded = IsMapLoaded();
     // Without a map there are no tables to run events, moves or chip lookups over.
     if (mapLoaded) {
-        encounter.floorUnderPlayer = GetFloorAttributeOfChara(player.player);
+        if (player.player != nullptr) encounter.floorUnderPlayer = GetFloorAttributeOfChara(player.player);
         if (passCache.dirty) InitMapCheckHitList();
         CheckRangeEvent();
         MoveEvent();
