@@ -54,3 +54,9 @@ void BattleClass::BtlBgExec_OutBattle() {}
 bool BattleClass::ReadEnemyImage(int /*slot*/, int /*image*/, int /*variant*/) {
     return false;
 }
+// The particle work that the field's particle burst runs; no particle is made until the battle's effects exist.
+QelParticle* BattleClass::AllocParticleCtrl() {
+    return nullptr;
+}
+void BattleClass::ParticleCtrlWorkExec() {}
+void BattleClass::ParticleCtrlWorkDraw(QelGraphics3D* /*g*/) {}
