@@ -53,7 +53,6 @@ TEST_F(MenuKeys, TheMainMenuCursorSkipsGreyCommands) {
                                 MenuMain::kCommandStatus,   MenuMain::kCommandFormation, MenuMain::kCommandConfig,
                                 MenuMain::kCommandQuickSave};
     EXPECT_EQ(visited, offered);
-    m.Screenshot("main-menu");
 }
 
 // Every option row is reached by the pad and changed with its left key; the quick save keeps them, and continuing
@@ -101,6 +100,8 @@ TEST_F(MenuKeys, EveryOptionIsChangedByThePadAndKeptByTheQuickSave) {
     m.Key(cancel);
     ASSERT_EQ(m.screen(), kMenuMain);
     EXPECT_EQ(MenuMain::selectID_, MenuMain::kCommandConfig);
+    m.Updates(10);
+    m.Screenshot("main-menu");
     m.Key(MenuRun::kLeft);
     m.Key(MenuRun::kDown);
     EXPECT_EQ(MenuMain::selectID_, MenuMain::kCommandQuickSave);
