@@ -116,15 +116,45 @@ int FieldClass2::GetPassFlags(const FieldCharaData* /*chara*/, int /*layer*/, in
 int FieldClass2::GetTimeCount() const {
     return 0;
 }
-int FieldClass2::GetSceneEffectActive() const {
-    return 0;
-}
 int FieldClass2::GetPushScriptButtonID() const {
     return 0;
 }
 void FieldClass2::DrawMainProcess(QelGraphics3D* /*g*/) {}
-void FieldClass2::DrawMapField(QelGraphics3D* /*g*/, float /*scale*/, float /*angle*/) {}
 void FieldClass2::DrawChara(QelGraphics3D* /*g*/, FieldCharaData* /*chara*/, fMatrix44* /*matrix*/) {}
 void FieldClass2::DrawFade(QelGraphics3D* /*g*/, const FadeInfo& /*fade*/) {}
-void FieldClass2::Set2DMode(QelGraphics3D* /*g*/) {}
-void FieldClass2::Set3DMode(QelGraphics3D* /*g*/) {}
+
+// Operations of the other field files that the camera and the map drawing call. Until the map's own lookups exist a
+// cell shows its chip from the grid as it stands, and the layers are drawn in their order.
+int FieldClass2::GetUpdateChipIDOfPosition(int layer, int x, int y) const {
+    const FieldMapInfo& map = mapState.info;
+    if (map.layers == nullptr || layer < 0 || layer >= map.layerCount || map.layers[layer].chips == nullptr || x < 0 ||
+        x >= map.width || y < 0 || y >= map.height) {
+        return kNoChip;
+    }
+    return map.layers[layer].chips[y * map.width + x];
+}
+const FieldChipAttributeInfo* FieldClass2::GetUpdateChipAttributeInfoOfPosition(int layer, int x, int y) const {
+    const int id = GetUpdateChipIDOfPosition(layer, x, y);
+    const int set = ChipIDToImageID(id);
+    if (id < 0 || set >= kChipSets || mapState.info.attributes[set] == nullptr) return nullptr;
+    return &mapState.info.attributes[set][ChipIDToInnerChipID(id)];
+}
+int FieldClass2::SortIndexOfChara(QelGraphics3D* /*g*/) {
+    int n = 0;
+    for (int layer = 0; layer < mapState.info.layerCount && n < kDrawListEntries - 1; ++layer) {
+        drawList.codes[n++] = draw_code::kLayer | layer;
+    }
+    drawList.codes[n] = kDrawListEnd;
+    return n;
+}
+void FieldClass2::SetLayerMask(QelGraphics3D* /*g*/) {}
+void FieldClass2::DrawSelectedEventIcon(QelGraphics3D* /*g*/, fMatrix44* /*matrix*/) {}
+void FieldClass2::DrawEffect(QelGraphics3D* /*g*/) {}
+void FieldClass2::InitMiniMap() {}
+void FieldClass2::LoadMiniMap() {}
+void FieldClass2::ReleaseMiniMap() {}
+void FieldClass2::MoveMiniMap() {}
+int FieldClass2::LoadResourceImage(int /*image*/, int /*palette*/) {
+    return -1;
+}
+void FieldClass2::ReleaseResourceImage(int /*entry*/) {}
