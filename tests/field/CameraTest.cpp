@@ -145,6 +145,19 @@ TEST_F(CameraTest, TiltAndZoomEndExactlyOnTheirClampedTargets) {
     EXPECT_FALSE(field.IsMapZoomActive());
 }
 
+TEST_F(CameraTest, SceneEffectBitsSayWhatStillRuns) {
+    EXPECT_EQ(field.GetSceneEffectActive(), 0);
+    field.messages.window.state = static_cast<int32_t>(MessageState::Typing);
+    EXPECT_EQ(field.GetSceneEffectActive(), 0x1);
+    field.messages.window.flags = message_flag::kChoiceFollows;
+    field.messages.sentences.inUse = 1;
+    field.screen.fade.state = static_cast<int32_t>(FadeState::Running);
+    field.screen.shake.envelope = 0;
+    EXPECT_EQ(field.GetSceneEffectActive(), 0x1F);
+    field.messages.window.state = static_cast<int32_t>(MessageState::Closed);
+    EXPECT_EQ(field.GetSceneEffectActive(), 0x1C);
+}
+
 TEST_F(CameraTest, CameraAdjustmentMovesToItsTargetAndStaysThere) {
     field.SetAdjCameraMove(fVector3{40, -20, 8}, 4, 90);
     field.MoveAdjCamera();

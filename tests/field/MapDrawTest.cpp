@@ -139,6 +139,25 @@ TEST_F(MapDrawTest, ChipsLandInTheirCellsAndChipZeroStaysEmpty) {
     ExpectPixel(16, 40, kGrey);
 }
 
+// The adjustment's roll turns the 2D picture and its z zooms it out.
+TEST_F(MapDrawTest, TwoDViewTurnsByTheRollAndZoomsByTheAdjustment) {
+    Chip(0, 0, 1);
+    Chip(1, 1, 3);
+    field.SetAdjCameraMove(fVector3{0, 0, 0}, 0, 180);
+    Clear(kGrey);
+    Draw2D(0, 0);
+    ExpectPixel(48, 48, kRed);
+    ExpectPixel(16, 16, kBlue);
+    // z of one camera distance doubles the view: the 2 x 2 cells fill a quarter, centred.
+    const float distance = (kSize / 2.0f) / std::tan(22.5f * 0.017453292f);
+    field.SetAdjCameraMove(fVector3{0, 0, distance}, 0, 0);
+    Clear(kGrey);
+    Draw2D(-32, -32);
+    ExpectPixel(24, 24, kRed);
+    ExpectPixel(40, 40, kBlue);
+    ExpectPixel(8, 8, kGrey);
+}
+
 // Every row and column of a wrapping layer shows its own chips across the seam, in both views.
 TEST_F(MapDrawTest, WrappingLayerLeavesNoGapAtTheSeam) {
     layers_[0].wrapsX = layers_[0].wrapsY = 1;
