@@ -36,17 +36,11 @@ int FieldClass2::GetPassFlags(const FieldCharaData* /*chara*/, int /*layer*/, in
 int FieldClass2::GetTimeCount() const {
     return 0;
 }
-int FieldClass2::GetSceneEffectActive() const {
-    return 0;
-}
 int FieldClass2::GetPushScriptButtonID() const {
     return 0;
 }
-void FieldClass2::DrawMapField(QelGraphics3D* /*g*/, float /*scale*/, float /*angle*/) {}
 void FieldClass2::DrawChara(QelGraphics3D* /*g*/, FieldCharaData* /*chara*/, fMatrix44* /*matrix*/) {}
 void FieldClass2::DrawFade(QelGraphics3D* /*g*/, const FadeInfo& /*fade*/) {}
-void FieldClass2::Set2DMode(QelGraphics3D* /*g*/) {}
-void FieldClass2::Set3DMode(QelGraphics3D* /*g*/) {}
 
 FieldCharaData* FieldClass2::GetCharaOfEventID(int id) {
     FieldCharaData* end = charas + kFieldCharaSlots;
@@ -77,17 +71,6 @@ bool FieldClass2::ScriptSentence(const ScriptLine& /*line*/) {
 }
 void FieldClass2::SetEndingMessage(int /*first*/, int /*last*/, int /*frames*/, bool /*scroll*/) {}
 void FieldClass2::SetMenuNameInput(bool /*system*/, int /*prompt*/, int /*nameMessage*/, int /*member*/) {}
-void FieldClass2::ChangeViewMode() {}
-void FieldClass2::SetOblique(int /*angle*/, int /*frames*/) {}
-bool FieldClass2::IsObliqueActive() const {
-    return false;
-}
-void FieldClass2::SetMapZoom(int /*zoom*/, int /*frames*/) {}
-bool FieldClass2::IsMapZoomActive() const {
-    return false;
-}
-void FieldClass2::SetAdjCameraMove(const fVector3& /*offset*/, int /*frames*/, float /*roll*/) {}
-void FieldClass2::SetLookChara(FieldCharaData* /*chara*/) {}
 int FieldClass2::SetPaletteChange(int /*a*/, int /*b*/, int /*c*/, int /*d*/, int /*kind*/, int /*value*/) {
     return -1;
 }
@@ -171,11 +154,6 @@ void FieldClass2::SetCharaHide(FieldCharaData* /*chara*/) {}
 void FieldClass2::InitChara() {}
 void FieldClass2::InitPlayer(int /*layer*/, int /*cellX*/, int /*cellY*/, int /*moveDir*/, int /*offsetX*/,
                              int /*offsetY*/) {}
-void FieldClass2::InitScroll() {}
-void FieldClass2::InitViewMode() {}
-void FieldClass2::InitAdjCamera() {}
-void FieldClass2::LoadFar(int /*image*/, int /*palette*/) {}
-void FieldClass2::LoadBGLayerAnime(int /*image*/, int /*palette*/) {}
 void FieldClass2::SetCharaAnimeControl(FieldCharaData* /*chara*/) {}
 void FieldClass2::InitPaletteChange() {}
 
@@ -272,28 +250,22 @@ void FieldClass2::MoveEndingMessage() {}
 void FieldClass2::MoveSentence() {}
 void FieldClass2::ReleaseSentence() {}
 
-// map/Backgrounds.cpp
-void FieldClass2::InitBGLayerAnime() {}
-void FieldClass2::InitFar() {}
-void FieldClass2::InitScreenFilter() {}
-void FieldClass2::MoveBGLayerAnime() {}
-void FieldClass2::MoveFar() {}
-void FieldClass2::ReleaseBGLayerAnime() {}
-void FieldClass2::ReleaseFar() {}
-void FieldClass2::ReleaseScreenFilter() {}
-
-// map/Camera.cpp
-void FieldClass2::Init3DData() {}
-void FieldClass2::InitScrollInfo() {}
-bool FieldClass2::IsUpdateViewMode() const {
-    return false;
+int FieldClass2::SortIndexOfChara(QelGraphics3D* /*g*/) {
+    int n = 0;
+    for (int layer = 0; layer < mapState.info.layerCount && n < kDrawListEntries - 1; ++layer) {
+        drawList.codes[n++] = draw_code::kLayer | layer;
+    }
+    drawList.codes[n] = kDrawListEnd;
+    return n;
 }
-void FieldClass2::MoveAdjCamera() {}
-void FieldClass2::MoveMapProcess() {}
-void FieldClass2::MoveScroll() {}
-void FieldClass2::UpdateViewMode() {}
-void FieldClass2::UpdateViewSize() {}
-
-// map/MapDraw.cpp
-void FieldClass2::CreateMapDrawBuffers() {}
-void FieldClass2::ReleaseMapDrawBuffers() {}
+void FieldClass2::SetLayerMask(QelGraphics3D* /*g*/) {}
+void FieldClass2::DrawSelectedEventIcon(QelGraphics3D* /*g*/, fMatrix44* /*matrix*/) {}
+void FieldClass2::DrawEffect(QelGraphics3D* /*g*/) {}
+void FieldClass2::InitMiniMap() {}
+void FieldClass2::LoadMiniMap() {}
+void FieldClass2::ReleaseMiniMap() {}
+void FieldClass2::MoveMiniMap() {}
+int FieldClass2::LoadResourceImage(int /*image*/, int /*palette*/) {
+    return -1;
+}
+void FieldClass2::ReleaseResourceImage(int /*entry*/) {}
