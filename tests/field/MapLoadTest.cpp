@@ -11,9 +11,10 @@ constexpr int kMap = 5;
 constexpr int kMissingMap = 6;
 constexpr int kTruncatedMap = 7;
 constexpr int kFiveLayerMap = 8;
+constexpr int kHugeMap = 9;
 
-// A pack of scenario 0 holding the two-layer map, a cut one and one of five layers; maps 0 to 10 are valid; chip
-// image 4 has one animated chip.
+// A pack of scenario 0 holding the two-layer map, a cut one, one of five layers and one whose pass-check table could
+// not be held (32767 x 32767 cells, no grids); maps 0 to 10 are valid; chip image 4 has one animated chip.
 class MapLoadTest : public DataFixture {
 protected:
     MapLoadTest() {
@@ -21,10 +22,14 @@ protected:
         truncated.resize(50);
         content::MapInfo five = map_bytes::TwoLayerInfo();
         five.layers.assign(5, content::MapLayer{});
+        content::MapInfo huge;
+        huge.width = huge.height = 32767;
+        huge.layers.assign(1, content::MapLayer{});
         content::MapPackWriter maps;
         maps.Add(0, kMap, map_bytes::TwoLayerEntry())
             .Add(0, kTruncatedMap, truncated)
-            .Add(0, kFiveLayerMap, content::BuildMapEntry(five, {0}, {}));
+            .Add(0, kFiveLayerMap, content::BuildMapEntry(five, {0}, {}))
+            .Add(0, kHugeMap, content::BuildMapEntry(huge, {0}, {}));
         Store("mpkh0.dat", maps.BuildDirectory());
         Store("mpk0_0.dat", maps.BuildPack(0));
         std::vector<content::ChipSetAttributes> images(5);
@@ -123,7 +128,7 @@ TEST_F(MapLoadTest, AFailedLoadLeavesNoMapBehind) {
         int map;
     } cases[] = {
         {"above the range", 11},      {"below the range", -1},        {"no entry", kMissingMap},
-        {"cut short", kTruncatedMap}, {"five layers", kFiveLayerMap},
+        {"cut short", kTruncatedMap}, {"five layers", kFiveLayerMap}, {"too many cells", kHugeMap},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(Load(kMap), 1) << c.what;
