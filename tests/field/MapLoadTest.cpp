@@ -172,6 +172,16 @@ TEST_F(MapLoadTest, TheRidingLayoutGoesWithTheMapMemory) {
     EXPECT_EQ(field.mapState.rideMapId, -1);
 }
 
+// Special variable 5 counts down every main-mode frame; a new map starts it from 0, so that a lock of the map before
+// neither goes on nor leaves a long negative count behind.
+TEST_F(MapLoadTest, ALoadRestartsThePerFrameCounter) {
+    for (int before : {25, -400}) {
+        field.SetVariable(kVariableSpecial, kSpecialPlayerLock, before);
+        ASSERT_EQ(Load(kMap, true, true), 1);
+        EXPECT_EQ(field.GetVariable(kVariableSpecial, kSpecialPlayerLock), 0) << before;
+    }
+}
+
 TEST_F(MapLoadTest, AReloadKeepsTheMeterAndTheNameThatASelectRenews) {
     const struct {
         bool restoring, reload;

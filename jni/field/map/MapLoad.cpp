@@ -295,6 +295,7 @@ int FieldClass2::LoadMap(int map, int layer, int x, int y, int direction, bool r
     InitEventObserveTarget();
     pause.suspendWritten = 0;
     controls.frames = 0;
+    flagsVariables.playerLock = 0;  // the per-frame counter
     InitAdjCamera();
     LoadMapVehicles();
     mapValues.loaded = true;
