@@ -182,6 +182,21 @@ TEST_F(MapLoadTest, ALoadRestartsThePerFrameCounter) {
     }
 }
 
+// The boot data's anime-type table is read as far as its entry goes, whatever block holds it.
+TEST_F(MapLoadTest, TheAnimeTypeTableEndsWithItsBootEntry) {
+    const std::vector<uint8_t> animeTypes = {0, 1, 10, 11, 12, 13, 14, 20, 21, 22, 23};  // one type
+    game.master.fieldConstants = const_cast<uint8_t*>(animeTypes.data());
+    game.master.fieldConstantsBytes = static_cast<int32_t>(animeTypes.size());
+    field.LoadConstant();
+    EXPECT_EQ(field.constants.AnimeTop(0, 2), 12);
+    EXPECT_EQ(field.constants.AnimeOffset(0, 3), 23);
+    EXPECT_EQ(field.constants.AnimeTop(1, 0), 0);
+    game.master.fieldConstants = nullptr;
+    game.master.fieldConstantsBytes = 0;
+    field.LoadConstant();
+    EXPECT_EQ(field.constants.AnimeTop(0, 2), 0);
+}
+
 TEST_F(MapLoadTest, AReloadKeepsTheMeterAndTheNameThatASelectRenews) {
     const struct {
         bool restoring, reload;

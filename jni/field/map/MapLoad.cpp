@@ -498,14 +498,9 @@ char* FieldClass2::ReadString(ByteView data, int position) {
     return text;
 }
 
-// The anime-type table is a boot-data block: its bytes are the block's size as the memory list recorded it, so that a
-// count in its head cannot promise more than was copied.
 void FieldClass2::LoadConstant() {
-    GameClass& game = Game();
-    ByteView animeTypes;
-    if (game.master.fieldConstants != nullptr && g_IsMemoryCtrlUse) {
-        animeTypes = ByteView(game.master.fieldConstants, GetMemoryCtrlPoint(game.master.fieldConstants)->size);
-    }
+    const GameClass& game = Game();
+    const ByteView animeTypes(game.master.fieldConstants, game.master.fieldConstantsBytes);
     constants.Set(game.sharedFiles.fieldConstant.View(), animeTypes);
 }
 
