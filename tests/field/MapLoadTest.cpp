@@ -2,6 +2,7 @@
 
 #include "content/FieldMapWriter.h"
 #include "content/MapPackWriter.h"
+#include "tests/field/EventFixture.h"
 #include "tests/field/MapBytes.h"
 #include "tests/game/data/DataFixture.h"
 
@@ -11,9 +12,10 @@ constexpr int kMap = 5;
 constexpr int kMissingMap = 6;
 constexpr int kTruncatedMap = 7;
 constexpr int kFiveLayerMap = 8;
+constexpr int kHugeMap = 9;
 
-// A pack of scenario 0 holding the two-layer map, a cut one and one of five layers; maps 0 to 10 are valid; chip
-// image 4 has one animated chip.
+// A pack of scenario 0 holding the two-layer map, a cut one, one of five layers and one whose pass-check table could
+// not be held (32767 x 32767 cells, no grids); maps 0 to 10 are valid; chip image 4 has one animated chip.
 class MapLoadTest : public DataFixture {
 protected:
     MapLoadTest() {
@@ -21,10 +23,14 @@ protected:
         truncated.resize(50);
         content::MapInfo five = map_bytes::TwoLayerInfo();
         five.layers.assign(5, content::MapLayer{});
+        content::MapInfo huge;
+        huge.width = huge.height = 32767;
+        huge.layers.assign(1, content::MapLayer{});
         content::MapPackWriter maps;
         maps.Add(0, kMap, map_bytes::TwoLayerEntry())
             .Add(0, kTruncatedMap, truncated)
-            .Add(0, kFiveLayerMap, content::BuildMapEntry(five, {0}, {}));
+            .Add(0, kFiveLayerMap, content::BuildMapEntry(five, {0}, {}))
+            .Add(0, kHugeMap, content::BuildMapEntry(huge, {0}, {}));
         Store("mpkh0.dat", maps.BuildDirectory());
         Store("mpk0_0.dat", maps.BuildPack(0));
         std::vector<content::ChipSetAttributes> images(5);
@@ -123,7 +129,7 @@ TEST_F(MapLoadTest, AFailedLoadLeavesNoMapBehind) {
         int map;
     } cases[] = {
         {"above the range", 11},      {"below the range", -1},        {"no entry", kMissingMap},
-        {"cut short", kTruncatedMap}, {"five layers", kFiveLayerMap},
+        {"cut short", kTruncatedMap}, {"five layers", kFiveLayerMap}, {"too many cells", kHugeMap},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(Load(kMap), 1) << c.what;
@@ -165,6 +171,57 @@ TEST_F(MapLoadTest, TheRidingLayoutGoesWithTheMapMemory) {
     EXPECT_EQ(field.LoadVehicleChangeMap(kMissingMap), 0);
     EXPECT_EQ(field.LoadVehicleChangeMap(11), 0);
     EXPECT_EQ(field.mapState.rideMapId, -1);
+}
+
+// Special variable 5 counts down every main-mode frame; a new map starts it from 0, so that a lock of the map before
+// neither goes on nor leaves a long negative count behind.
+TEST_F(MapLoadTest, ALoadRestartsThePerFrameCounter) {
+    for (int before : {25, -400}) {
+        field.SetVariable(kVariableSpecial, kSpecialPlayerLock, before);
+        ASSERT_EQ(Load(kMap, true, true), 1);
+        EXPECT_EQ(field.GetVariable(kVariableSpecial, kSpecialPlayerLock), 0) << before;
+    }
+}
+
+// Palette-change work of a slot is cleared when its image is disposed, so it shows whether a slot was reloaded.
+TEST_F(MapLoadTest, AChipSlotIsReloadedOnlyWhenItsImageOrPaletteChanges) {
+    ASSERT_EQ(Load(kMap), 1);
+    PaletteCtrlClass::PalChgWork& set0 = game.palette.work[field_texture::kChipSet0];
+    set0.flags = 1;
+    field.LoadChipImage(0, 4, 1);  // as the map has it
+    EXPECT_EQ(set0.flags, 1) << "the same image and palette stay";
+    field.LoadChipImage(0, 4, 2);
+    EXPECT_EQ(set0.flags, 0) << "another palette reloads";
+    EXPECT_EQ(field.mapState.chipSlots.palette[0], 2);
+    set0.flags = 1;
+    field.LoadChipImage(0, -1, 3);
+    EXPECT_EQ(set0.flags, 0);
+    EXPECT_EQ(field.mapState.chipSlots.image[0], -1);
+    EXPECT_EQ(field.mapState.chipSlots.palette[0], -1);
+
+    PaletteCtrlClass::PalChgWork& water = game.palette.work[field_texture::kWater];
+    EXPECT_EQ(field.mapState.chipSlots.image[2], 0);  // the water image of chip image 4's block
+    water.flags = 1;
+    field.LoadWaterChipImage(field_texture::kWater, 0, 0);
+    EXPECT_EQ(water.flags, 1);
+    field.LoadWaterChipImage(field_texture::kWater, -1, 5);
+    EXPECT_EQ(water.flags, 0);
+    EXPECT_EQ(field.mapState.chipSlots.palette[2], 0) << "an empty slot keeps the palette it had";
+}
+
+// The boot data's anime-type table is read as far as its entry goes, whatever block holds it.
+TEST_F(MapLoadTest, TheAnimeTypeTableEndsWithItsBootEntry) {
+    const std::vector<uint8_t> animeTypes = {0, 1, 10, 11, 12, 13, 14, 20, 21, 22, 23};  // one type
+    game.master.fieldConstants = const_cast<uint8_t*>(animeTypes.data());
+    game.master.fieldConstantsBytes = static_cast<int32_t>(animeTypes.size());
+    field.LoadConstant();
+    EXPECT_EQ(field.constants.AnimeTop(0, 2), 12);
+    EXPECT_EQ(field.constants.AnimeOffset(0, 3), 23);
+    EXPECT_EQ(field.constants.AnimeTop(1, 0), 0);
+    game.master.fieldConstants = nullptr;
+    game.master.fieldConstantsBytes = 0;
+    field.LoadConstant();
+    EXPECT_EQ(field.constants.AnimeTop(0, 2), 0);
 }
 
 TEST_F(MapLoadTest, AReloadKeepsTheMeterAndTheNameThatASelectRenews) {
@@ -250,6 +307,52 @@ TEST_F(MapLoadTest, AChangeRequestNamesTheMapAndAsksTheGameForTheField) {
     EXPECT_EQ(pending.offsetY, -3.0f);
     EXPECT_TRUE(pending.restoring);
     EXPECT_TRUE(pending.reload);
+}
+
+// The characters of vehicle events on a map, with what the field remembers of each vehicle kind.
+class MapVehiclesTest : public EventFixture {
+protected:
+    static content::Event Vehicle(int id, int kind) {
+        content::Event event;
+        event.header.id = id;
+        event.header.kind = 0;
+        event.header.vehicleKind = kind;
+        event.script = Idle(1);
+        return event;
+    }
+};
+
+TEST_F(MapVehiclesTest, AVehicleIsRememberedOnTheMapAndInTheScenarioWhereItWasLeft) {
+    ASSERT_TRUE(Load({Vehicle(3, 4), Vehicle(300, 5), Vehicle(4, 0), Vehicle(5, 6)}));
+    FieldCharaData& ship = PlaceChara(5, 3, 100.0f, 60.0f);
+    FieldCharaData& airship = PlaceChara(6, 300, 40.0f, 40.0f);
+    PlaceChara(7, 4, 20.0f, 20.0f);
+    field.scenario = 0;
+    field.currentMapId = kMap;
+    field.LoadMapVehicles();
+    VehicleMemory& memory = field.vehicleMemory;
+    EXPECT_EQ(memory.vehicles[4], &ship);
+    EXPECT_EQ(memory.vehicles[5], &airship);
+    EXPECT_EQ(memory.vehicles[6], nullptr) << "an event without a character binds nothing";
+    EXPECT_EQ(memory.vehicles[0], nullptr);
+    EXPECT_EQ(field.GetVariable(kVariableSystem, fixed_slot::kSystemVariableVehicle5Event), 300 & 0xFF);
+    EXPECT_EQ(memory.records[4].posX, 100.0f) << "first seen here: remembered as it stands";
+    EXPECT_EQ(memory.mapIds[4], kMap);
+    EXPECT_EQ(memory.scenarios[4], 0);
+
+    // Left elsewhere on this map: what is remembered stays and places the character.
+    memory.records[4].posX = 164.0f;
+    field.LoadMapVehicles();
+    EXPECT_EQ(memory.records[4].posX, 164.0f);
+
+    // Remembered on another map or in another scenario: the map's own placement is remembered anew.
+    memory.mapIds[4] = kMap + 1;
+    memory.scenarios[5] = 1;
+    field.LoadMapVehicles();
+    EXPECT_EQ(memory.records[4].posX, 100.0f);
+    EXPECT_EQ(memory.mapIds[4], kMap);
+    EXPECT_EQ(memory.records[5].posX, 40.0f);
+    EXPECT_EQ(memory.scenarios[5], 0);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ constexpr const char* kChipAttributeFile = "capk2.dat";
 constexpr int kInfoSectionOffset = 0;
 constexpr int kEventSectionOffset = 4;
 constexpr int kEncounterSectionOffset = 8;
+// A map's pass-check table keeps 4 bytes a cell in one block, whose size must fit an int.
+constexpr int64_t kMostCells = INT32_MAX / 4;
 
 // Reads a section front to back; any read past the end marks the whole read as failed.
 class SectionReader {
@@ -96,6 +98,17 @@ void LoadChipAttributes(FieldClass2& field, FieldMapInfo& info) {
         field.LoadChipAttribute(file.View(), info, info.attributes[set], set, info.chipImages[set]);
     }
     file.free();
+}
+
+// A zero-filled table of pass-check words per layer, marked for rebuilding; false when one cannot be had.
+bool AllocatePassCache(PassCache& cache, const FieldMapInfo& info) {
+    const int64_t cells = int64_t{info.width} * info.height;
+    for (int l = 0; l < info.layerCount; ++l) {
+        cache.cells[l] = static_cast<uint32_t*>(_MALLOC(static_cast<int>(cells * 4)));
+        if (cache.cells[l] == nullptr) return false;
+    }
+    cache.dirty = true;
+    return true;
 }
 
 }  // namespace
@@ -265,12 +278,7 @@ int FieldClass2::LoadMap(int map, int layer, int x, int y, int direction, bool r
         LoadBGLayerAnime(mapState.extras.bgLayerImage, mapState.extras.bgLayerPalette);
     }
 
-    const int64_t cells = int64_t{info.width} * info.height;
-    for (int l = 0; l < info.layerCount; ++l) {
-        passCache.cells[l] = static_cast<uint32_t*>(_MALLOC(static_cast<int>(cells * 4)));
-    }
-    passCache.dirty = true;
-    if (!BuildEventTable(entry, entry.S32Be(kEventSectionOffset), reload)) {
+    if (!AllocatePassCache(passCache, info) || !BuildEventTable(entry, entry.S32Be(kEventSectionOffset), reload)) {
         ReleaseEvent();
         ReleaseMap();
         return 0;
@@ -287,6 +295,7 @@ int FieldClass2::LoadMap(int map, int layer, int x, int y, int direction, bool r
     InitEventObserveTarget();
     pause.suspendWritten = 0;
     controls.frames = 0;
+    flagsVariables.playerLock = 0;  // the per-frame counter
     InitAdjCamera();
     LoadMapVehicles();
     mapValues.loaded = true;
@@ -295,7 +304,7 @@ int FieldClass2::LoadMap(int map, int layer, int x, int y, int direction, bool r
 
 // The information section into `info`. The riding layout reads the same section; only the map's own load keeps the
 // rest of the head (far background, background layer, switches). False when the section is cut short, the map has
-// no cells or more layers than the field keeps; what was allocated stays in `info` for ReleaseMap.
+// no cells, more cells or more layers than the field keeps; what was allocated stays in `info` for ReleaseMap.
 bool FieldClass2::LoadMapInfo(ByteView entry, int offset, FieldMapInfo& info, bool ride) {
     FreeMapInfo(info);
     SectionReader in(entry, offset);
@@ -310,9 +319,9 @@ bool FieldClass2::LoadMapInfo(ByteView entry, int offset, FieldMapInfo& info, bo
     info.shadowImage = in.U8();
     info.music = in.U8();
     const int layers = in.U8();
-    if (!in.ok() || info.width <= 0 || info.height <= 0 || layers > kMaxLayers) return false;
-
     const int64_t cells = int64_t{info.width} * info.height;
+    if (!in.ok() || info.width <= 0 || info.height <= 0 || cells > kMostCells || layers > kMaxLayers) return false;
+
     info.layers = static_cast<FieldLayer*>(_MALLOC(layers * static_cast<int>(sizeof(FieldLayer))));
     if (info.layers == nullptr) return false;
     info.layerCount = layers;
@@ -489,14 +498,9 @@ char* FieldClass2::ReadString(ByteView data, int position) {
     return text;
 }
 
-// The anime-type table is a boot-data block: its bytes are the block's size as the memory list recorded it, so that a
-// count in its head cannot promise more than was copied.
 void FieldClass2::LoadConstant() {
-    GameClass& game = Game();
-    ByteView animeTypes;
-    if (game.master.fieldConstants != nullptr && g_IsMemoryCtrlUse) {
-        animeTypes = ByteView(game.master.fieldConstants, GetMemoryCtrlPoint(game.master.fieldConstants)->size);
-    }
+    const GameClass& game = Game();
+    const ByteView animeTypes(game.master.fieldConstants, game.master.fieldConstantsBytes);
     constants.Set(game.sharedFiles.fieldConstant.View(), animeTypes);
 }
 

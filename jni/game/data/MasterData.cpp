@@ -445,6 +445,7 @@ bool LoadBootPackTables(GameClass& game, const bytearray& pack) {
         table = game.CreateBootPackBuffer(pack, static_cast<int>(entry));
         if (table == nullptr) return false;
     }
+    master.fieldConstantsBytes = static_cast<int32_t>(BootPackEntry(pack, BootEntry::FieldConstants).size());
     return true;
 }
 

@@ -44,6 +44,9 @@ struct MasterTables {
     uint8_t* predictionTable;  // raw entry 21
     uint8_t* treasureBoxes;    // raw entry 23
     int32_t rewardRates[3];    // experience, money, ability points in percent; 100
+
+    // The size of raw entry 11, so that its readers stop at its end.
+    int32_t fieldConstantsBytes;
 };
 
 // The shared files loaded with the master data, kept for the whole run.
