@@ -196,9 +196,11 @@ bool FieldClass2::LoadEventData(ByteView data, int offset, EventRecord* out, int
 }
 
 // The map's events, then the common events, in memory list 4. Events after a record that does not fit in the
-// entry are left out; the answer says whether every event was read.
+// entry are left out; the answer says whether every event was read. A section whose count byte lies outside the
+// entry is a damaged entry, not a map without events.
 bool FieldClass2::BuildEventTable(ByteView entry, int offset, bool reload) {
     ReleaseEvent();
+    if (!entry.Contains(offset, 1)) return false;
     const ScopedMemoryList list(kMemoryMapData);
     const int declared = entry.U8(offset);
     const int common = commonEvents.count;
