@@ -75,6 +75,21 @@ TEST_F(EventTableTest, KeepsTheWholeEventsOfATruncatedSection) {
     EXPECT_EQ(field.EventIDToIndex(4), -1);
 }
 
+// A section offset outside the entry, as a damaged map directory gives, must fail the load, not leave a map whose
+// events are silently missing.
+TEST_F(EventTableTest, AnEventSectionOutsideTheEntryFailsTheTable) {
+    std::vector<uint8_t> section = {1};
+    Append(section, Header(3, 1, 0));
+    Append(section, {0x00, 0x00});
+    const ByteView entry(section);
+    for (const int offset : {static_cast<int>(section.size()), -1, INT_MAX}) {
+        EXPECT_FALSE(field.BuildEventTable(entry, offset, false)) << offset;
+        EXPECT_EQ(field.GetTotalEventCount(), 0) << offset;
+    }
+    EXPECT_TRUE(field.BuildEventTable(entry, 0, false));
+    EXPECT_EQ(field.GetEventCount(), 1);
+}
+
 TEST_F(EventTableTest, VehiclesBootByTheirKind) {
     const struct {
         int vehicleKind;

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kMiniMapItem = 259;  // the bag must hold one for the mini map
 constexpr float kCharaRangePull = 0.95f;
+// Frames after the timer block's value that its tests measure: half a second, not the timer's own opening.
+constexpr int64_t kTimerAppearWindow = 15;
 
 // Appear blocks: the enable byte's offset in the header; the fields follow it.
 constexpr int kAppearFlag0 = 11;
@@ -196,9 +198,11 @@ bool FieldClass2::LoadEventData(ByteView data, int offset, EventRecord* out, int
 }
 
 // The map's events, then the common events, in memory list 4. Events after a record that does not fit in the
-// entry are left out; the answer says whether every event was read.
+// entry are left out; the answer says whether every event was read. A section whose count byte lies outside the
+// entry is a damaged entry, not a map without events.
 bool FieldClass2::BuildEventTable(ByteView entry, int offset, bool reload) {
     ReleaseEvent();
+    if (!entry.Contains(offset, 1)) return false;
     const ScopedMemoryList list(kMemoryMapData);
     const int declared = entry.U8(offset);
     const int common = commonEvents.count;
@@ -348,12 +352,12 @@ bool FieldClass2::CheckEventAppearTimer(int value, int kind) const {
     const int64_t t = screen.timer.count;
     const int64_t v = value;
     switch (kind) {
-        case kTimerWithin: return v <= t && t < v + kTimerOpeningFrames;
-        case kTimerOutside: return t < v || t >= v + kTimerOpeningFrames;
-        case kTimerAfter: return t >= v + kTimerOpeningFrames;
+        case kTimerWithin: return v <= t && t < v + kTimerAppearWindow;
+        case kTimerOutside: return t < v || t >= v + kTimerAppearWindow;
+        case kTimerAfter: return t >= v + kTimerAppearWindow;
         case kTimerBefore: return t < v;
         case kTimerFrom: return t >= v;
-        case kTimerUntilEnd: return t <= v + kTimerOpeningFrames;
+        case kTimerUntilEnd: return t <= v + kTimerAppearWindow;
         default: return false;
     }
 }
