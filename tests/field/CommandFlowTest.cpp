@@ -131,4 +131,15 @@ TEST_F(CommandFlowTest, ShopFillsTheShopRecord) {
     EXPECT_EQ(shop.items[2], 0) << "entries past the count are 0";
 }
 
+// HELP: the list opens on the first topic; a single page opens on the topic of +2.
+TEST_F(CommandFlowTest, HelpChoosesTheListOrOneTopic) {
+    Run({118, 0, 5});
+    EXPECT_EQ(field.pause.helpVariant, 0);
+    EXPECT_EQ(game.state.helpTopic, 5);
+    EXPECT_EQ(registry.modeChange, 0x30004);
+    Run({118, 1, 5});
+    EXPECT_EQ(field.pause.helpVariant, 1);
+    EXPECT_EQ(game.state.helpTopic, 0);
+}
+
 }  // namespace

@@ -131,12 +131,13 @@ void FieldClass2::ScriptSave(const ScriptLine& /*line*/, Registry& registry) {
     WaitInMode(registry, kWaitMenuPause, FieldMode::MenuPauseSave);
 }
 
-// The help list (+1 non-zero) or one page; the game object has no page number of its own yet.
+// The help list (+1 non-zero), which opens on the first topic, or the page of topic +2 alone.
 void FieldClass2::ScriptHelp(const ScriptLine& line, Registry& registry) {
     const bool list = line.B(1) != 0;
-    line.B(2);
+    const int topic = line.B(2);
     if (line.Short()) return;
     pause.helpVariant = list ? 1 : 0;
+    Game().state.helpTopic = list ? 0 : topic;
     WaitInMode(registry, kWaitMenuPause, FieldMode::MenuPauseHelp);
 }
 
