@@ -129,6 +129,24 @@ TEST_F(CommandFlowTest, ShopFillsTheShopRecord) {
     EXPECT_EQ(shop.items[0], 5);
     EXPECT_EQ(shop.items[1], 9);
     EXPECT_EQ(shop.items[2], 0) << "entries past the count are 0";
+
+    // A count above the record's 64 entries is cut to 64, so that no reader walks past the stock.
+    std::vector<uint8_t> full = {79, 0, 0x00, 0x00, 0, 0, 0, 0, 0x00, 0x64, 0, 200};
+    for (int i = 0; i < 200; ++i) full.insert(full.end(), {0x00, static_cast<uint8_t>(i + 1)});
+    Run(full);
+    EXPECT_EQ(shop.count, kShopStock);
+    EXPECT_EQ(shop.items[kShopStock - 1], kShopStock);
+}
+
+// HELP: the list opens on the first topic; a single page opens on the topic of +2.
+TEST_F(CommandFlowTest, HelpChoosesTheListOrOneTopic) {
+    Run({118, 0, 5});
+    EXPECT_EQ(field.pause.helpVariant, 0);
+    EXPECT_EQ(game.state.helpTopic, 5);
+    EXPECT_EQ(registry.modeChange, 0x30004);
+    Run({118, 1, 5});
+    EXPECT_EQ(field.pause.helpVariant, 1);
+    EXPECT_EQ(game.state.helpTopic, 0);
 }
 
 }  // namespace

@@ -60,6 +60,23 @@ TEST_F(CommandMapTest, MapWriteIsClippedToTheMap) {
     EXPECT_EQ(chips1_[0], 0);
 }
 
+// Coordinates taken from variables may be of any size: the commands keep them on the map without overflowing.
+TEST_F(CommandMapTest, CoordinatesFromVariablesOfAnySize) {
+    field.SetVariable(kVariableTemporary, 1, INT32_MAX);
+    field.SetVariable(kVariableTemporary, 2, INT32_MIN);
+    // MAP_WRITE of 4 x 3 from (temporary 1, temporary 2) on grid 0: nothing of it lies on the map
+    Run({47, 4, 3, 0, 0x06, 0x00, 0x00, 0x00, 0x01, 0x00, 0x02, 0x00, 0x09});
+    for (int16_t chip : chips0_) EXPECT_EQ(chip, 0);
+    // SCRIPT_CHARA_MOVE to cell (temporary 1, temporary 2): the target is clamped and the move still starts
+    FieldCharaData& c = Chara(1, 9);
+    Run({30, 3, 0x06, 9, 1, 2, 0x00, 0x00, 0x00, 0x00});
+    EXPECT_EQ(c.moveEvent, kRunningEvent);
+    EXPECT_EQ(registry.waitType, kWaitCharaMove);
+    // CHARA_POSITION_CHANGE and its pixel form with the height levels from temporary 1
+    Run({32, 0x10, 0x20, 9, 0, 0, 0, 0, 1, 0, 0});
+    Run({183, 0x10, 0x20, 0x00, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x01});
+}
+
 TEST_F(CommandMapTest, MapFlagsChangeSetsTheWordAndItsSwitches) {
     // select bits 0 (4), 1 (16), 4 (2048), 5 (256); values 16 | 2048 | 256
     Run({100, 0x00, 0x33, 0x09, 0x10});

@@ -40,9 +40,10 @@ constexpr int kParamFlagCount = 11;
 constexpr int kParamFlagSelectShift = 8;
 constexpr int kParamFlagValueShift = 19;
 
-// Cells and pixels stay on the map; without a map everything is 0.
-int ClampPixel(int value, int cells) {
-    return std::clamp(value, 0, std::max(0, cells * kCellPixels - 1));
+// Cells and pixels stay on the map; without a map everything is 0. Pixels come wide, as a cell from a variable times
+// the cell size may not fit an int.
+int ClampPixel(int64_t value, int cells) {
+    return static_cast<int>(std::clamp<int64_t>(value, 0, std::max(0, cells * kCellPixels - 1)));
 }
 int ClampCell(int value, int cells) {
     return std::clamp(value, 0, std::max(0, cells - 1));
@@ -84,10 +85,11 @@ void FieldClass2::ScriptCharaMove(const ScriptLine& line, Registry& registry) {
     FieldCharaData* chara = GetCharaOfEventID(operands[0]);
     if (chara == nullptr) return;
     const FieldMapInfo& map = mapState.info;
-    int targetX = Bit(axes, 0) ? operands[1] * kCellPixels + kCellCentre + offsetX : static_cast<int>(chara->posX);
-    int targetY = Bit(axes, 1) ? operands[2] * kCellPixels + kCellCentre + offsetY : static_cast<int>(chara->posY);
-    targetX = ClampPixel(targetX, map.width);
-    targetY = ClampPixel(targetY, map.height);
+    auto target = [](int32_t cell, int offset) { return int64_t{cell} * kCellPixels + kCellCentre + offset; };
+    const int targetX =
+        ClampPixel(Bit(axes, 0) ? target(operands[1], offsetX) : static_cast<int64_t>(chara->posX), map.width);
+    const int targetY =
+        ClampPixel(Bit(axes, 1) ? target(operands[2], offsetY) : static_cast<int64_t>(chara->posY), map.height);
     const float dx = static_cast<float>(targetX) - chara->posX;
     const float dy = static_cast<float>(targetY) - chara->posY;
     const int frames = MoveFrames(std::sqrt(dx * dx + dy * dy), CalcCharaAnimeSpeed(chara->speed));
@@ -135,7 +137,7 @@ void FieldClass2::ScriptCharaPositionChange(const ScriptLine& line, Registry& /*
     const int cellX = ClampCell(Bit(mask, 1) ? operands[2] : chara->cellX, map.width);
     const int cellY = ClampCell(Bit(mask, 2) ? operands[3] : chara->cellY, map.height);
     const int moveDir = Bit(mask, 3) ? operands[4] : chara->moveDir;
-    const float height = Bit(mask, 4) ? static_cast<float>(operands[5] * kCellPixels) : chara->height;
+    const float height = Bit(mask, 4) ? static_cast<float>(operands[5]) * kCellPixels : chara->height;
     const float ownX = chara->posX - static_cast<float>(chara->cellX * kCellPixels + kCellCentre);
     const float ownY = chara->posY - static_cast<float>(chara->cellY * kCellPixels + kCellCentre);
     SetCharaPosition(chara, layer, cellX, cellY, moveDir, height, Bit(mask, 5) ? static_cast<float>(offsetX) : ownX,
@@ -155,7 +157,7 @@ void FieldClass2::ScriptCharaPositionChangeFixPosition(const ScriptLine& line, R
     const int x = Bit(mask, 1) ? operands[2] : static_cast<int>(chara->posX);
     const int y = Bit(mask, 2) ? operands[3] : static_cast<int>(chara->posY);
     const int moveDir = Bit(mask, 3) ? operands[4] : chara->moveDir;
-    const float height = Bit(mask, 4) ? static_cast<float>(operands[5] * kCellPixels) : chara->height;
+    const float height = Bit(mask, 4) ? static_cast<float>(operands[5]) * kCellPixels : chara->height;
     SetCharaPosition(chara, layer, x / kCellPixels, y / kCellPixels, moveDir, height,
                      static_cast<float>(x % kCellPixels - kCellCentre),
                      static_cast<float>(y % kCellPixels - kCellCentre));

@@ -151,7 +151,8 @@ void FieldClass2::ScriptMapScroll(const ScriptLine& line, Registry& /*registry*/
     view.scroll[layer].autoSpeedY = speedY;
 }
 
-// The rectangle is clipped to the map; a layer without the chosen grid is left alone.
+// The rectangle is clipped to the map (its corner may come from a variable of any size); a layer without the chosen
+// grid is left alone.
 void FieldClass2::ScriptMapWrite(const ScriptLine& line, Registry& /*registry*/) {
     const int width = line.B(1);
     const int height = line.B(2);
@@ -168,8 +169,8 @@ void FieldClass2::ScriptMapWrite(const ScriptLine& line, Registry& /*registry*/)
     if (chips ? target.chips == nullptr : target.attributes == nullptr) return;
     const int x0 = std::max(operands[1], 0);
     const int y0 = std::max(operands[2], 0);
-    const int x1 = std::min(operands[1] + width, map.width);
-    const int y1 = std::min(operands[2] + height, map.height);
+    const int x1 = static_cast<int>(std::min<int64_t>(int64_t{operands[1]} + width, map.width));
+    const int y1 = static_cast<int>(std::min<int64_t>(int64_t{operands[2]} + height, map.height));
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const int cell = y * map.width + x;

@@ -1,4 +1,5 @@
 // Script commands of sound, map changes, battles, shops, the menu pauses and the script buttons.
+#include <algorithm>
 #include <cstdint>
 
 #include "field/FieldClass2.h"
@@ -102,7 +103,8 @@ void FieldClass2::ScriptBattleBackground(const ScriptLine& line, Registry& /*reg
 }
 
 // +1 kind, +2 title message, +4 (dropped), +6 spare value, +8 price rate, +10 flags, +11 stock count, then one word
-// per stock entry from +12. Entries at or after the count, or beyond the line, are 0.
+// per stock entry from +12. Entries at or after the count, or beyond the line, are 0; the record holds 64 entries, so
+// a larger count is cut to 64.
 void FieldClass2::ScriptShop(const ScriptLine& line) {
     constexpr int kFirstStock = 12;
     const int kind = line.B(1);
@@ -114,7 +116,7 @@ void FieldClass2::ScriptShop(const ScriptLine& line) {
     if (line.Short()) return;
     ShopRecord& shop = Game().state.shop;
     shop.kind = kind;
-    shop.count = count;
+    shop.count = std::min(count, kShopStock);
     shop.titleMessage = title;
     shop.spareValue = spare;
     shop.priceRate = rate;
@@ -131,12 +133,13 @@ void FieldClass2::ScriptSave(const ScriptLine& /*line*/, Registry& registry) {
     WaitInMode(registry, kWaitMenuPause, FieldMode::MenuPauseSave);
 }
 
-// The help list (+1 non-zero) or one page; the game object has no page number of its own yet.
+// The help list (+1 non-zero), which opens on the first topic, or the page of topic +2 alone.
 void FieldClass2::ScriptHelp(const ScriptLine& line, Registry& registry) {
     const bool list = line.B(1) != 0;
-    line.B(2);
+    const int topic = line.B(2);
     if (line.Short()) return;
     pause.helpVariant = list ? 1 : 0;
+    Game().state.helpTopic = list ? 0 : topic;
     WaitInMode(registry, kWaitMenuPause, FieldMode::MenuPauseHelp);
 }
 

@@ -109,6 +109,7 @@ struct GameState {
     int64_t playTimeMs;
     int32_t characterAnimationSpeed;  // read by the field; 6 at a new game
     ShopRecord shop;
+    int32_t helpTopic;      // the help topic the help screens open on; the field's help command sets it
     uint8_t quickSaveMark;  // not saved: 1 while the cloud advice follows a quick save, 0 after a save to a slot
 };
 
