@@ -142,11 +142,12 @@ TEST_F(EffectPlayTest, EffectsShowingOneEnemyPictureShareItsSlotUntilBothEnd) {
     EXPECT_EQ(FreeCount(game.anmPool), kAnmPool);
 }
 
-TEST_F(EffectPlayTest, EnemyAnimationsOfALinkedActorShowItsOwnPictures) {
-    // Animation 1 of set 5 is not one that shows the linked actor's pictures; make the layer ask for 14 instead.
+TEST_F(EffectPlayTest, EnemyAnimationsOfALinkedActorShowItsOwnPictureInEveryImage) {
+    // Animation 1 of set 5 is not one that shows the linked actor's pictures; make the layer ask for 14 instead. Its
+    // two images both show the linked actor's one picture.
     std::vector<content::Bytes> animations(15);
     content::AnimationWriter pictures;
-    pictures.Image(kEnemyImage, 0);
+    pictures.Image(kEnemyImage, 0).Image(kEnemyImage + 1, 0);
     pictures.Animation().Frame(1).Part(pictures.Cell(0, 0, 0, 4, 4), 0, 0);
     for (content::Bytes& a : animations) a = pictures.Build();
     SetAnimations({{}, {}, {}, {}, {}, animations});
@@ -164,7 +165,9 @@ TEST_F(EffectPlayTest, EnemyAnimationsOfALinkedActorShowItsOwnPictures) {
     EXPECT_EQ(effect->extraObject, &Object(1));
     const QelAnmCtrl* anime = effect->refs[0].anime;
     ASSERT_NE(anime, nullptr);
+    ASSERT_EQ(anime->imageListCount, 2);
     EXPECT_EQ(anime->imageList[0], &own);
+    EXPECT_EQ(anime->imageList[1], &own);
     EXPECT_FALSE(anime->releaseTextures);
     EXPECT_EQ(battle.GetImgWorkReferenceCount(kImageWorkFirst), 0);
     EXPECT_TRUE(RunOut());

@@ -45,6 +45,12 @@ void DrivenByEffect(QelAnmCtrl& control, bool poolOwned) {
     control.ownerPool = &Game().anmPool;
 }
 
+// The one picture an object shows: the first entry of its animation's image list.
+QelTexture* ObjectTexture(const QelObjCtrl& object) {
+    const QelAnmCtrl& anime = object.anime;
+    return anime.imageList != nullptr && anime.imageListCount > 0 ? anime.imageList[0] : nullptr;
+}
+
 bool UsesLinkedImages(int index, const QelObjCtrl* base, const QelObjCtrl* linked) {
     if (base == nullptr || linked == nullptr) return false;
     for (int n : kLinkedImageAnimations) {
@@ -126,14 +132,10 @@ QelEfcCtrl* BattleClass::EffectPlay(int set, int index, QelObjCtrl* base, QelObj
                     if (slot >= 0) SetAnmOneImage(*control, slot);
                 } else if (animSet == static_cast<int>(LayerAnimSet::EnemyImages)) {
                     const bool fromLinked = UsesLinkedImages(layer.index, base, linked);
-                    bool tookLinked = false;
+                    QelTexture* linkedTexture = fromLinked ? ObjectTexture(*linked) : nullptr;
                     for (int j = 0; j < control->data.imageCount; ++j) {
                         if (fromLinked) {
-                            const QelAnmCtrl& own = linked->anime;
-                            if (own.imageList != nullptr && j < own.imageListCount) {
-                                control->SetImageList(j, own.imageList[j]);
-                                tookLinked = true;
-                            }
+                            control->SetImageList(j, linkedTexture);
                             continue;
                         }
                         const int image = control->data.GetImageRef(j).set;
@@ -143,8 +145,8 @@ QelEfcCtrl* BattleClass::EffectPlay(int set, int index, QelObjCtrl* base, QelObj
                         if (!IsImgWorkSet(slot)) ReadEnemyImage(slot, image, 0);
                         control->SetImageList(j, game.textureManager.Get(slot));
                     }
-                    // The linked actor's pictures stay its own.
-                    if (tookLinked) control->releaseTextures = false;
+                    // The linked actor's picture stays its own.
+                    if (linkedTexture != nullptr) control->releaseTextures = false;
                 } else if (animSet == static_cast<int>(LayerAnimSet::BackgroundImages)) {
                     for (int j = 0; j < control->data.imageCount; ++j) {
                         control->SetImageList(j, game.textureManager.Get(kBackgroundImageSlot));
