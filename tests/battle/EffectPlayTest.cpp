@@ -175,6 +175,43 @@ TEST_F(EffectPlayTest, EnemyAnimationsOfALinkedActorShowItsOwnPictureInEveryImag
     Object(1).anime.imageListCount = 0;
 }
 
+TEST_F(EffectPlayTest, WeaponEffectAndBackgroundLayersPlaceAndOwnTheirControlsByTheirSet) {
+    content::AnimationWriter one;
+    one.Image(0, 0);
+    one.Animation().Frame(1).Part(one.Cell(0, 0, 0, 4, 4), 0, 0);
+    std::vector<std::vector<content::Bytes>> animations(9);
+    for (int set : {2, 3, 8}) animations[set] = {one.Build()};
+    SetAnimations(animations);
+    content::EffectWriter layers(kLength);
+    layers.Layer(kEfcAnimation, false, 2, 0).Layer(kEfcAnimation, false, 3, 0).Layer(kEfcAnimation, false, 8, 0);
+    SetEffects({{layers.Build()}});
+    Object(0).position = fVector3{30.0f, 40.0f, 0.0f};
+
+    const struct {
+        bool atBase;
+        float effectX;  // the set-3 control's x
+    } cases[] = {{false, 0.0f}, {true, 30.0f}};
+    for (const auto& c : cases) {
+        QelEfcCtrl* effect = battle.EffectPlay(0, 0, &Object(0), nullptr, -1, 0, -1, c.atBase, nullptr);
+        ASSERT_NE(effect, nullptr);
+        const QelAnmCtrl* weapon = effect->refs[0].anime;
+        const QelAnmCtrl* images = effect->refs[1].anime;
+        QelAnmCtrl* background = effect->refs[2].anime;
+        ASSERT_TRUE(weapon != nullptr && images != nullptr && background != nullptr);
+        EXPECT_EQ(weapon->position.x, 30.0f);  // the weapon is held by the base whatever atBase says
+        EXPECT_EQ(images->position.x, c.effectX) << c.atBase;
+        EXPECT_TRUE(weapon->isAutoRelease && weapon->releaseTextures && !weapon->isActive);
+        EXPECT_TRUE(images->isAutoRelease && images->releaseTextures && !images->isActive);
+        // The background's control shows the battle's background image and is not the effect's to give back.
+        EXPECT_FALSE(background->isAutoRelease || background->releaseTextures || background->isActive);
+        ASSERT_EQ(background->imageListCount, 1);
+        EXPECT_EQ(background->imageList[0], &game.textureManager.textures[kBackgroundImageSlot]);
+        EXPECT_TRUE(RunOut());
+        EXPECT_EQ(FreeCount(game.anmPool), kAnmPool - 1);  // the background's control stays listed
+        game.anmPool.Free(background);
+    }
+}
+
 TEST_F(EffectPlayTest, SystemEffectsFaceByTheBackAttackAndActionEffectsFallBackToTheRunTarget) {
     const struct {
         bool mirroredBase, backAttack, actorMirror;
