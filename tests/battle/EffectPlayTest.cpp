@@ -142,11 +142,12 @@ TEST_F(EffectPlayTest, EffectsShowingOneEnemyPictureShareItsSlotUntilBothEnd) {
     EXPECT_EQ(FreeCount(game.anmPool), kAnmPool);
 }
 
-TEST_F(EffectPlayTest, EnemyAnimationsOfALinkedActorShowItsOwnPictures) {
-    // Animation 1 of set 5 is not one that shows the linked actor's pictures; make the layer ask for 14 instead.
+TEST_F(EffectPlayTest, EnemyAnimationsOfALinkedActorShowItsOwnPictureInEveryImage) {
+    // Animation 1 of set 5 is not one that shows the linked actor's pictures; make the layer ask for 14 instead. Its
+    // two images both show the linked actor's one picture.
     std::vector<content::Bytes> animations(15);
     content::AnimationWriter pictures;
-    pictures.Image(kEnemyImage, 0);
+    pictures.Image(kEnemyImage, 0).Image(kEnemyImage + 1, 0);
     pictures.Animation().Frame(1).Part(pictures.Cell(0, 0, 0, 4, 4), 0, 0);
     for (content::Bytes& a : animations) a = pictures.Build();
     SetAnimations({{}, {}, {}, {}, {}, animations});
@@ -164,12 +165,51 @@ TEST_F(EffectPlayTest, EnemyAnimationsOfALinkedActorShowItsOwnPictures) {
     EXPECT_EQ(effect->extraObject, &Object(1));
     const QelAnmCtrl* anime = effect->refs[0].anime;
     ASSERT_NE(anime, nullptr);
+    ASSERT_EQ(anime->imageListCount, 2);
     EXPECT_EQ(anime->imageList[0], &own);
+    EXPECT_EQ(anime->imageList[1], &own);
     EXPECT_FALSE(anime->releaseTextures);
     EXPECT_EQ(battle.GetImgWorkReferenceCount(kImageWorkFirst), 0);
     EXPECT_TRUE(RunOut());
     Object(1).anime.imageList = nullptr;
     Object(1).anime.imageListCount = 0;
+}
+
+TEST_F(EffectPlayTest, WeaponEffectAndBackgroundLayersPlaceAndOwnTheirControlsByTheirSet) {
+    content::AnimationWriter one;
+    one.Image(0, 0);
+    one.Animation().Frame(1).Part(one.Cell(0, 0, 0, 4, 4), 0, 0);
+    std::vector<std::vector<content::Bytes>> animations(9);
+    for (int set : {2, 3, 8}) animations[set] = {one.Build()};
+    SetAnimations(animations);
+    content::EffectWriter layers(kLength);
+    layers.Layer(kEfcAnimation, false, 2, 0).Layer(kEfcAnimation, false, 3, 0).Layer(kEfcAnimation, false, 8, 0);
+    SetEffects({{layers.Build()}});
+    Object(0).position = fVector3{30.0f, 40.0f, 0.0f};
+
+    const struct {
+        bool atBase;
+        float effectX;  // the set-3 control's x
+    } cases[] = {{false, 0.0f}, {true, 30.0f}};
+    for (const auto& c : cases) {
+        QelEfcCtrl* effect = battle.EffectPlay(0, 0, &Object(0), nullptr, -1, 0, -1, c.atBase, nullptr);
+        ASSERT_NE(effect, nullptr);
+        const QelAnmCtrl* weapon = effect->refs[0].anime;
+        const QelAnmCtrl* images = effect->refs[1].anime;
+        QelAnmCtrl* background = effect->refs[2].anime;
+        ASSERT_TRUE(weapon != nullptr && images != nullptr && background != nullptr);
+        EXPECT_EQ(weapon->position.x, 30.0f);  // the weapon is held by the base whatever atBase says
+        EXPECT_EQ(images->position.x, c.effectX) << c.atBase;
+        EXPECT_TRUE(weapon->isAutoRelease && weapon->releaseTextures && !weapon->isActive);
+        EXPECT_TRUE(images->isAutoRelease && images->releaseTextures && !images->isActive);
+        // The background's control shows the battle's background image and is not the effect's to give back.
+        EXPECT_FALSE(background->isAutoRelease || background->releaseTextures || background->isActive);
+        ASSERT_EQ(background->imageListCount, 1);
+        EXPECT_EQ(background->imageList[0], &game.textureManager.textures[kBackgroundImageSlot]);
+        EXPECT_TRUE(RunOut());
+        EXPECT_EQ(FreeCount(game.anmPool), kAnmPool - 1);  // the background's control stays listed
+        game.anmPool.Free(background);
+    }
 }
 
 TEST_F(EffectPlayTest, SystemEffectsFaceByTheBackAttackAndActionEffectsFallBackToTheRunTarget) {

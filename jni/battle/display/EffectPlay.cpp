@@ -38,11 +38,17 @@ QelObjCtrl* LinkedObject(BattleClass& battle, const BTLACT& actor) {
     return battle.act[actor.linkedSlot].objCtrl;
 }
 
-// Flags of a control that the effect drives: given back with the effect, never run by its pool.
+// Flags of a control that the effect drives: never run by its pool, given back with the effect when pool-owned.
 void DrivenByEffect(QelAnmCtrl& control, bool poolOwned) {
     control.isAutoRelease = poolOwned;
     control.isActive = false;
     control.ownerPool = &Game().anmPool;
+}
+
+// The one picture an object shows: the first entry of its animation's image list.
+QelTexture* ObjectTexture(const QelObjCtrl& object) {
+    const QelAnmCtrl& anime = object.anime;
+    return anime.imageList != nullptr && anime.imageListCount > 0 ? anime.imageList[0] : nullptr;
 }
 
 bool UsesLinkedImages(int index, const QelObjCtrl* base, const QelObjCtrl* linked) {
@@ -53,6 +59,149 @@ bool UsesLinkedImages(int index, const QelObjCtrl* base, const QelObjCtrl* linke
     return false;
 }
 
+// What an effect was started with, handed on to the layers it binds.
+struct EffectStart {
+    QelObjCtrl* base;
+    QelObjCtrl* target;
+    int param;
+    int weapon;
+    bool atBase;
+    QelObjCtrl* linked;
+};
+
+// Gives each layer of a starting effect what it shows: an effect image, a nested effect, the base or target object
+// itself, or an animation control of its own from the animation pool.
+class LayerBinder {
+public:
+    LayerBinder(BattleClass& battle, QelEfcCtrl& effect, const EffectStart& start)
+        : battle_(battle), game_(Game()), effect_(effect), start_(start) {}
+
+    void Bind(int i, const QelEfcLayer& layer) {
+        switch (layer.type) {
+            case kEfcImage: BindImage(i, layer); break;
+            case kEfcNestedEffect: BindNested(i, layer); break;
+            case kEfcAnimationHidden:
+            case kEfcAnimation:
+                if (layer.set == static_cast<int>(LayerAnimSet::Base) ||
+                    layer.set == static_cast<int>(LayerAnimSet::Target)) {
+                    BindActorObject(i, layer.set);
+                } else {
+                    BindAnimation(i, layer);
+                }
+                break;
+            default: break;
+        }
+    }
+
+private:
+    void BindImage(int i, const QelEfcLayer& layer) {
+        const int slot = battle_.ReadPackBufferImage(layer.set, layer.index, 0);
+        if (slot >= 0) effect_.SetImage(i, game_.textureManager.Get(slot));
+    }
+
+    // The outer effect runs, draws and gives back its nested one; the pool must not.
+    void BindNested(int i, const QelEfcLayer& layer) {
+        QelEfcCtrl* nested = battle_.EffectPlay(layer.set, layer.index, start_.base, start_.target, 0, start_.param,
+                                                start_.weapon, false, nullptr);
+        if (nested == nullptr) return;
+        game_.efcPool.Unlink(nested);
+        nested->isAutoRelease = true;
+        nested->isActive = false;
+        nested->nested = true;
+        nested->baseObject = nullptr;
+        nested->targetObject = nullptr;
+        nested->viewWidth = nested->viewHeight = 0;
+        nested->ownerPool = &game_.efcPool;
+        effect_.SetEfcCtrl(i, nested);
+    }
+
+    // The first base (target) layer shows the object itself, also when there is none; later ones a copy of its
+    // animation.
+    void BindActorObject(int i, int animSet) {
+        QelObjCtrl* object = animSet == static_cast<int>(LayerAnimSet::Base) ? start_.base : start_.target;
+        if (!ownObjectUsed_[animSet]) {
+            ownObjectUsed_[animSet] = true;
+            effect_.SetObjCtrl(i, object);
+            return;
+        }
+        if (object == nullptr) return;
+        QelAnmCtrl* copy = game_.anmPool.Alloc();
+        if (copy == nullptr) return;
+        copy->SetParentData(&object->anime);
+        DrivenByEffect(*copy, true);
+        copy->releaseTextures = false;
+        effect_.SetAnmCtrl(i, copy);
+    }
+
+    void BindAnimation(int i, const QelEfcLayer& layer) {
+        QelAnmCtrl* control = game_.anmPool.Alloc();
+        if (control == nullptr) return;
+        battle_.SetAnmData(*control, layer.set, layer.index);
+        bool poolOwned = true;
+        switch (static_cast<LayerAnimSet>(layer.set)) {
+            case LayerAnimSet::Weapon: SetWeaponImage(*control); break;
+            case LayerAnimSet::EnemyImages: SetEnemyImages(*control, layer.index); break;
+            case LayerAnimSet::BackgroundImages:
+                SetBackgroundImages(*control);
+                poolOwned = false;
+                break;
+            default: SetEffectImages(*control, layer); break;
+        }
+        DrivenByEffect(*control, poolOwned);
+        effect_.SetAnmCtrl(i, control);
+    }
+
+    void SetWeaponImage(QelAnmCtrl& control) {
+        if (start_.base != nullptr) control.position = start_.base->position;
+        const ITEM_DATA* item = start_.weapon > 0 ? game_.GetItemData(start_.weapon) : nullptr;
+        const int slot = item != nullptr ? battle_.ReadWeaponImage(item->pictureImage, item->pictureVariant) : -1;
+        if (slot >= 0) battle_.SetAnmOneImage(control, slot);
+    }
+
+    // Enemy pictures shared by key, or the linked actor's own picture, which stays its own.
+    void SetEnemyImages(QelAnmCtrl& control, int index) {
+        const bool fromLinked = UsesLinkedImages(index, start_.base, start_.linked);
+        QelTexture* linkedTexture = fromLinked ? ObjectTexture(*start_.linked) : nullptr;
+        for (int j = 0; j < control.data.imageCount; ++j) {
+            if (fromLinked) {
+                control.SetImageList(j, linkedTexture);
+                continue;
+            }
+            const int image = control.data.GetImageRef(j).set;
+            if (image < 0) continue;
+            const int slot = battle_.AllocImgWork(EnemyImageKey(image));
+            if (slot < 0) continue;
+            if (!battle_.IsImgWorkSet(slot)) battle_.ReadEnemyImage(slot, image, 0);
+            control.SetImageList(j, game_.textureManager.Get(slot));
+        }
+        if (linkedTexture != nullptr) control.releaseTextures = false;
+    }
+
+    // The background image belongs to the battle, not to the effect.
+    void SetBackgroundImages(QelAnmCtrl& control) {
+        for (int j = 0; j < control.data.imageCount; ++j) {
+            control.SetImageList(j, game_.textureManager.Get(kBackgroundImageSlot));
+        }
+        control.releaseTextures = false;
+    }
+
+    void SetEffectImages(QelAnmCtrl& control, const QelEfcLayer& layer) {
+        if (start_.atBase && start_.base != nullptr) control.position = start_.base->position;
+        if (layer.set == kOwnImagesSet && layer.index == kOwnImagesIndex) return;
+        for (int j = 0; j < control.data.imageCount; ++j) {
+            const QelAnmImageRef ref = control.data.GetImageRef(j);
+            const int slot = battle_.ReadPackBufferImage(ref.set, ref.index, 0);
+            if (slot >= 0) control.SetImageList(j, game_.textureManager.Get(slot));
+        }
+    }
+
+    BattleClass& battle_;
+    GameClass& game_;
+    QelEfcCtrl& effect_;
+    const EffectStart start_;
+    bool ownObjectUsed_[2] = {false, false};
+};
+
 }  // namespace
 
 QelEfcCtrl* BattleClass::EffectPlay(int set, int index, QelObjCtrl* base, QelObjCtrl* target, int variation, int param,
@@ -60,7 +209,6 @@ QelEfcCtrl* BattleClass::EffectPlay(int set, int index, QelObjCtrl* base, QelObj
     if (!IsEffectDataEnable(set, index)) return nullptr;
     QelEfcCtrl* effect = AllocEfcCtrl();
     if (effect == nullptr) return nullptr;
-    GameClass& game = Game();
     SetEfcData(*effect, set, index);
     effect->SetBaseObj(base);
     effect->SetTargetObj(target);
@@ -69,107 +217,15 @@ QelEfcCtrl* BattleClass::EffectPlay(int set, int index, QelObjCtrl* base, QelObj
     effect->priority = param;
     if (variation > 0 && variation <= effect->data.envColorCount) effect->envColorIndex = variation - 1;
 
-    bool ownObjectUsed[2] = {false, false};  // the first base and target layers show the objects themselves
+    LayerBinder binder{*this, *effect, {base, target, param, weapon, atBase, linked}};
     for (int i = 0; i < effect->data.layerCount; ++i) {
         QelEfcLayer layer;
         if (!effect->data.GetLayer(i, layer)) continue;
         if (layer.set < 0 || layer.index < 0 || layer.kind != kEfcLayerDrawn) continue;
-        switch (layer.type) {
-            case kEfcImage: {
-                const int slot = ReadPackBufferImage(layer.set, layer.index, 0);
-                if (slot >= 0) effect->SetImage(i, game.textureManager.Get(slot));
-                break;
-            }
-            case kEfcNestedEffect: {
-                QelEfcCtrl* nested = EffectPlay(layer.set, layer.index, base, target, 0, param, weapon, false, nullptr);
-                if (nested == nullptr) break;
-                // The outer effect runs, draws and gives back its nested one; the pool must not.
-                game.efcPool.Unlink(nested);
-                nested->isAutoRelease = true;
-                nested->isActive = false;
-                nested->nested = true;
-                nested->baseObject = nullptr;
-                nested->targetObject = nullptr;
-                nested->viewWidth = nested->viewHeight = 0;
-                nested->ownerPool = &game.efcPool;
-                effect->SetEfcCtrl(i, nested);
-                break;
-            }
-            case kEfcAnimationHidden:
-            case kEfcAnimation: {
-                const int animSet = layer.set;
-                if (animSet == static_cast<int>(LayerAnimSet::Base) ||
-                    animSet == static_cast<int>(LayerAnimSet::Target)) {
-                    QelObjCtrl* object = animSet == static_cast<int>(LayerAnimSet::Base) ? base : target;
-                    if (!ownObjectUsed[animSet]) {
-                        ownObjectUsed[animSet] = true;
-                        effect->SetObjCtrl(i, object);
-                        break;
-                    }
-                    if (object == nullptr) break;
-                    QelAnmCtrl* copy = game.anmPool.Alloc();
-                    if (copy == nullptr) break;
-                    copy->SetParentData(&object->anime);
-                    DrivenByEffect(*copy, true);
-                    copy->releaseTextures = false;
-                    effect->SetAnmCtrl(i, copy);
-                    break;
-                }
-                QelAnmCtrl* control = game.anmPool.Alloc();
-                if (control == nullptr) break;
-                SetAnmData(*control, animSet, layer.index);
-                bool poolOwned = true;
-                if (animSet == static_cast<int>(LayerAnimSet::Weapon)) {
-                    if (base != nullptr) control->position = base->position;
-                    const ITEM_DATA* item = weapon > 0 ? game.GetItemData(weapon) : nullptr;
-                    const int slot = item != nullptr ? ReadWeaponImage(item->pictureImage, item->pictureVariant) : -1;
-                    if (slot >= 0) SetAnmOneImage(*control, slot);
-                } else if (animSet == static_cast<int>(LayerAnimSet::EnemyImages)) {
-                    const bool fromLinked = UsesLinkedImages(layer.index, base, linked);
-                    bool tookLinked = false;
-                    for (int j = 0; j < control->data.imageCount; ++j) {
-                        if (fromLinked) {
-                            const QelAnmCtrl& own = linked->anime;
-                            if (own.imageList != nullptr && j < own.imageListCount) {
-                                control->SetImageList(j, own.imageList[j]);
-                                tookLinked = true;
-                            }
-                            continue;
-                        }
-                        const int image = control->data.GetImageRef(j).set;
-                        if (image < 0) continue;
-                        const int slot = AllocImgWork(EnemyImageKey(image));
-                        if (slot < 0) continue;
-                        if (!IsImgWorkSet(slot)) ReadEnemyImage(slot, image, 0);
-                        control->SetImageList(j, game.textureManager.Get(slot));
-                    }
-                    // The linked actor's pictures stay its own.
-                    if (tookLinked) control->releaseTextures = false;
-                } else if (animSet == static_cast<int>(LayerAnimSet::BackgroundImages)) {
-                    for (int j = 0; j < control->data.imageCount; ++j) {
-                        control->SetImageList(j, game.textureManager.Get(kBackgroundImageSlot));
-                    }
-                    poolOwned = false;
-                    control->releaseTextures = false;
-                } else {
-                    if (atBase && base != nullptr) control->position = base->position;
-                    if (animSet != kOwnImagesSet || layer.index != kOwnImagesIndex) {
-                        for (int j = 0; j < control->data.imageCount; ++j) {
-                            const QelAnmImageRef ref = control->data.GetImageRef(j);
-                            const int slot = ReadPackBufferImage(ref.set, ref.index, 0);
-                            if (slot >= 0) control->SetImageList(j, game.textureManager.Get(slot));
-                        }
-                    }
-                }
-                DrivenByEffect(*control, poolOwned);
-                effect->SetAnmCtrl(i, control);
-                break;
-            }
-            default: break;
-        }
+        binder.Bind(i, layer);
     }
 
-    effect->ownerPool = &game.efcPool;
+    effect->ownerPool = &Game().efcPool;
     if (IsMirrored(base)) effect->flip = 1;
     return effect;
 }
