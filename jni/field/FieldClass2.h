@@ -1119,7 +1119,7 @@ public:
     int32_t mode;          // FieldMode code: main mode in the upper 16 bits, sub-mode in the lower 16
     int32_t nextMode;      // the requested mode, taken over at the start of the next update
     int32_t currentMapId;  // the field's current map; kept in the game record
-    int32_t scenario;      // the field's scenario number
+    int32_t scenario;      // special variable 3: the scenario that every map load moves the story to
     uint8_t restricted;    // items with ItemUse::BlockedByRestriction are not selectable while set; nothing sets it
 
     // ---- State, by topic -------------------------------------------------------------------------------------
