@@ -148,6 +148,7 @@ TEST_F(ReferencesTest, ItemValues) {
     item.raceBits = 0x41;
     for (int i = 0; i < kElementMaskCount; ++i) item.elements[i] = 10 + i;
     game.AddItem(12, 3);
+    Member(1).equipment[0] = 12;  // a worn piece is not in the bag
     const Case cases[] = {
         {12, 0, 0, 12},   {12, 0, 1, 0}, {12, 1, 0, item.kind}, {12, 2, 0, -2}, {12, 2, 1, 350},
         {12, 2, 2, 0x41}, {12, 2, 3, 0}, {12, 3, 0, 3},         {12, 4, 0, 10}, {12, 4, 3, 13},

@@ -304,7 +304,9 @@ int FieldClass2::GetReferenceItem(int type, int index, int target) const {
             if (target == 1) return item->price;
             if (target == 2) return item->raceBits;
             return 0;
-        case 3: return game.GetItemHaveCount(type);
+        case 3:
+            // The bag alone: pieces worn by members are not counted here.
+            return type >= 0 && type < kItemCount ? game.state.bag.counts[type] : 0;
         case 4: return item != nullptr && target >= 0 && target < 4 ? item->elements[target] : 0;
         default: return 0;  // 5 and 6 have no value
     }
