@@ -207,9 +207,9 @@ TEST_F(ReferencesTest, MapValuesAndThePlayersEvent) {
     field.mapValues.currentMusic = 30;
     field.mapValues.mapMusic = 31;
     field.mapValues.saveForbidden = 1;
-    const Case cases[] = {{0, 0, 0, 20}, {0, 0, 1, 0},  {0, 0, 4, 30},  {0, 0, 5, 7},  {0, 0, 7, 0},
-                          {0, 0, 8, 0},  {0, 0, 9, 16}, {0, 0, 10, 31}, {0, 0, 11, 8}, {0, 0, 12, 100},
-                          {0, 0, 13, 3}, {0, 0, 14, 0}, {0, 1, 0, 1},   {0, 1, 2, 0},  {0, 2, 0, 0}};
+    const Case cases[] = {{0, 0, 0, 20}, {0, 0, 1, 0},   {0, 0, 4, 30}, {0, 0, 5, 7},    {0, 0, 7, 0},   {0, 0, 8, 0},
+                          {0, 0, 9, 16}, {0, 0, 10, 31}, {0, 0, 11, 8}, {0, 0, 12, 100}, {0, 0, 13, 3},  {0, 0, 14, 0},
+                          {0, 1, 0, 1},  {0, 1, 2, 0},   {0, 2, 0, 0},  {0, 0, 100, 0},  {0, 1, -100, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(Ref(ReferenceType::Map, c.type, c.index, c.target), c.value) << c.index << " " << c.target;
 

@@ -449,6 +449,8 @@ int FieldClass2::GetReferencePosition(int type, int index, int target) const {
 }
 
 int FieldClass2::GetReferenceMap(int /*type*/, int index, int target) const {
+    // A target of one group never reaches the codes of the other.
+    if (target < 0 || target >= kMapFlagCodes) return 0;
     if (index == 0) return GetMapData(target);
     if (index == 1) return GetMapData(kMapFlagCodes + target);
     return 0;
