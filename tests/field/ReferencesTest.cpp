@@ -1,6 +1,7 @@
 #include <climits>
 #include <vector>
 
+#include "tests/field/EventFixture.h"
 #include "tests/game/state/RulesFixture.h"
 
 namespace {
@@ -244,6 +245,78 @@ TEST_F(ReferencesTest, MapValuesAndThePlayersEvent) {
     };
     for (const Case& c : player)
         EXPECT_EQ(Ref(ReferenceType::Event, c.type, c.index, c.target), c.value) << c.index << " " << c.target;
+}
+
+// The event reference over a table read from event records: an area event, two character events (one with its
+// character, one without) and a common event.
+class EventReferenceTest : public EventFixture {
+protected:
+    int Ref(int id, int index, int target) const {
+        return field.GetReference(static_cast<int>(ReferenceType::Event), id, index, target);
+    }
+};
+
+TEST_F(EventReferenceTest, ValuesComeFromTheHeaderOrTheCharacter) {
+    content::Event area = AreaEvent(30, kBootSelect);
+    area.header.kind = 2;
+    area.header.cellX = 4;
+    area.header.cellY = 6;
+    area.header.width = 3;
+    area.header.height = 2;
+    area.header.layer = 1;
+    area.header.miniMapMark = 5;
+    area.header.vehicleKind = 4;
+    content::Event walker = AreaEvent(31, kBootSelect);
+    walker.header.kind = 0;
+    walker.header.cellX = 9;
+    content::Event unplaced = walker;
+    unplaced.header.id = 32;
+    unplaced.header.cellX = 2;
+    unplaced.header.cellY = 3;
+    ASSERT_TRUE(Load({area, walker, unplaced}, {AreaEvent(900, kBootCallOnly)}));
+    FieldCharaData& chara = PlaceChara(7, 31, 20 * 32 + 16, 11 * 32 + 16);
+    chara.cellX = 20;
+    chara.cellY = 11;
+    chara.lookDir = kFaceRight;
+    chara.animeTop = 12;
+    chara.animeId = 15;
+
+    const auto pos = [](int layer, int x, int y) { return FieldClass2::CompressPosition(layer, x, y); };
+    const Case cases[] = {
+        {30, 0, 0, 30},
+        {30, 0, 1, 3},
+        {30, 0, 2, 2},
+        {30, 0, 10, kBootSelect},
+        {30, 0, 11, 5},
+        {30, 0, 12, 4},
+        {30, 2, 0, 2},
+        {30, 1, 0, pos(1, 4, 6)},
+        {30, 1, 3, 1},
+        {30, 1, 4, 0},
+        {30, 1, 7, pos(1, 5, 6)},
+        {30, 1, 18, 7},
+        {30, 1, 21, 0},
+        {30, 1, 23, 176},
+        {30, 1, 24, 224},
+        {30, 3, 0, 0},
+        {30, 4, 0, 0},
+        {31, 2, 0, 0},
+        {31, 1, 0, pos(0, 20, 11)},
+        {31, 1, 4, kFaceRight},
+        {31, 1, 22, kFaceLeft},
+        {31, 1, 23, 656},
+        {31, 0, 9, chara.flags},
+        {31, 3, 0, 12},
+        {31, 3, 3, 15},
+        {32, 1, 0, pos(0, 2, 3)},
+        {32, 3, 0, 0},
+        {900, 0, 0, 900},
+        {900, 0, 1, 1},
+        {901, 0, 0, 0},
+        {901, 1, 1, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Ref(c.type, c.index, c.target), c.value) << c.type << " " << c.index << " " << c.target;
 }
 
 }  // namespace
