@@ -1,6 +1,7 @@
 #include <climits>
 #include <vector>
 
+#include "content/FieldMapWriter.h"
 #include "tests/field/EventFixture.h"
 #include "tests/game/state/RulesFixture.h"
 
@@ -317,6 +318,41 @@ TEST_F(EventReferenceTest, ValuesComeFromTheHeaderOrTheCharacter) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Ref(c.type, c.index, c.target), c.value) << c.type << " " << c.index << " " << c.target;
+}
+
+// The save answers run the common event at base + 15 and read temporary 0.
+TEST_F(EventReferenceTest, SavingIsAskedOfTheCommonEvent) {
+    const std::vector<uint8_t> constants = content::FieldConstantWriter().Word(12, 400).Build();
+    field.constants.Set(ByteView(constants), ByteView());
+    const auto answering = [](int id, int answer) {
+        content::Event event = AreaEvent(id, kBootCallOnly);
+        event.script = content::EventScript().Variable(kVariableTemporary, fixed_slot::kTemporaryResult,
+                                                       CalcOperator::Assign, {ReferenceType::Constant, 0, 0, answer});
+        return event;
+    };
+    FieldCharaData& player = field.charas[kPlayerSlot];
+    player.action = kActionWait;
+    field.player.player = &player;
+
+    ASSERT_TRUE(Load({AreaEvent(1, kBootCallOnly)}, {answering(415, 1)}));
+    EXPECT_TRUE(field.IsSaveEnabled());
+    EXPECT_TRUE(field.IsSaveMenuVisible());
+    field.mapValues.saveForbidden = 1;
+    EXPECT_TRUE(field.IsSaveMenuEnabled());  // the map forbids it only while the restriction is on
+    field.SetVariable(kVariableSpecial, kSpecialSaveRestriction, 1);
+    EXPECT_FALSE(field.IsSaveMenuEnabled());
+    EXPECT_TRUE(field.IsSaveEnabled());
+    field.mapValues.saveForbidden = 0;
+    player.action = kActionWalk;
+    EXPECT_TRUE(field.IsSaveMenuEnabled());
+    EXPECT_FALSE(field.IsSaveMenuVisible());
+    field.player.rideKind = 5;
+    EXPECT_FALSE(field.IsSaveEnabled());
+    EXPECT_FALSE(field.IsSaveMenuEnabled());
+
+    field.player.rideKind = kOnFoot;
+    ASSERT_TRUE(Load({AreaEvent(1, kBootCallOnly)}, {answering(415, 0), answering(416, 1)}));
+    EXPECT_FALSE(field.IsSaveEnabled());
 }
 
 }  // namespace
