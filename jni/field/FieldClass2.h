@@ -648,7 +648,7 @@ public:
     int GetReferenceOperator(int type, int index, int target) const;
     int GetReferenceFlag(int type, int index, int target) const;
     int GetReferenceFlagState(int type, int index, int target) const;
-    int GetReferenceVariable(int kind, int group, int n) const;  // the game core's tag asks (0, 2, n): temporary
+    int GetReferenceVariable(int type, int index, int target) const;  // variable kind index, number target
     int GetReferenceChara(int type, int index, int target) const;
     int GetReferenceParty(int type, int index, int target) const;  // an absent position gives -1
     int GetReferenceEvent(int type, int index, int target) const;

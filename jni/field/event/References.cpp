@@ -94,8 +94,8 @@ int FieldClass2::GetReferenceFlagState(int /*type*/, int /*index*/, int target) 
     return target != 0 ? 1 : 0;
 }
 
-int FieldClass2::GetReferenceVariable(int /*kind*/, int group, int n) const {
-    return GetVariable(group, n);
+int FieldClass2::GetReferenceVariable(int /*type*/, int index, int target) const {
+    return GetVariable(index, target);
 }
 
 int FieldClass2::GetReferenceChara(int type, int index, int target) const {
