@@ -651,7 +651,7 @@ public:
     int GetReferenceOperator(int type, int index, int target) const;
     int GetReferenceFlag(int type, int index, int target) const;
     int GetReferenceFlagState(int type, int index, int target) const;
-    int GetReferenceVariable(int kind, int group, int n) const;  // the game core's tag asks (0, 2, n): temporary
+    int GetReferenceVariable(int type, int index, int target) const;  // variable kind index, number target
     int GetReferenceChara(int type, int index, int target) const;
     int GetReferenceParty(int type, int index, int target) const;  // an absent position gives -1
     int GetReferenceEvent(int type, int index, int target) const;
@@ -1122,7 +1122,7 @@ public:
     int32_t mode;          // FieldMode code: main mode in the upper 16 bits, sub-mode in the lower 16
     int32_t nextMode;      // the requested mode, taken over at the start of the next update
     int32_t currentMapId;  // the field's current map; kept in the game record
-    int32_t scenario;      // the field's scenario number
+    int32_t scenario;      // special variable 3: the scenario that every map load moves the story to
     uint8_t restricted;    // items with ItemUse::BlockedByRestriction are not selectable while set; nothing sets it
 
     // ---- State, by topic -------------------------------------------------------------------------------------

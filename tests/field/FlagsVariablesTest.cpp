@@ -1,5 +1,9 @@
 #include <climits>
 
+#include "content/FieldMapWriter.h"
+#include "content/MapPackWriter.h"
+#include "tests/field/MapBytes.h"
+#include "tests/game/data/DataFixture.h"
 #include "tests/game/state/RulesFixture.h"
 
 namespace {
@@ -166,6 +170,38 @@ TEST_F(FlagsVariablesTest, ScriptFlagControlsAndReferencedCalculations) {
     EXPECT_EQ(field.GetVariable(kVariableLocal, 2), 19);
     field.SetReferenceVariable(kVariableLocal, 2, 4, static_cast<int>(ReferenceType::Constant), 0, 0, 0);
     EXPECT_EQ(field.GetVariable(kVariableLocal, 2), 0);
+}
+
+// Map 5 in the packs of scenarios 0 and 1.
+class ScenarioMoveTest : public DataFixture {
+protected:
+    ScenarioMoveTest() {
+        for (int story = 0; story < 2; ++story) {
+            content::MapPackWriter maps;
+            maps.Add(0, kMap, map_bytes::TwoLayerEntry());
+            Store("mpkh" + std::to_string(story) + ".dat", maps.BuildDirectory());
+            Store("mpk" + std::to_string(story) + "_0.dat", maps.BuildPack(0));
+        }
+        Store("capk2.dat", content::BuildChipAttributeFile(std::vector<content::ChipSetAttributes>(5)));
+        EXPECT_EQ(game.LoadMapHeader(), 1);
+        constants_ = content::FieldConstantWriter().Word(136, 0).Word(138, 10).Build();
+        field.constants.Set(ByteView(constants_), ByteView());
+        field.InitMapInfo();
+    }
+
+    static constexpr int kMap = 5;
+    FieldClass2& field = game.field;
+    std::vector<uint8_t> constants_;
+};
+
+TEST_F(ScenarioMoveTest, TheNextScenarioIsTheOneTheMapLoadMovesTo) {
+    field.scenario = 0;
+    EXPECT_EQ(field.GetVariable(kVariableSpecial, kSpecialNextScenario), 0);
+    field.SetVariable(kVariableSpecial, kSpecialNextScenario, 1);
+    EXPECT_EQ(field.scenario, 1);
+    ASSERT_EQ(field.LoadMap(FieldMapChangeInfo{kMap, -1, 0, 0, 0, false, false, 0.0f, 0.0f}), 1);
+    EXPECT_EQ(field.GetVariable(kVariableSpecial, kSpecialScenario), 1);
+    EXPECT_EQ(game.state.scenario, 1);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <climits>
 #include <vector>
 
+#include "content/FieldMapWriter.h"
+#include "tests/field/EventFixture.h"
 #include "tests/game/state/RulesFixture.h"
 
 namespace {
@@ -148,6 +150,7 @@ TEST_F(ReferencesTest, ItemValues) {
     item.raceBits = 0x41;
     for (int i = 0; i < kElementMaskCount; ++i) item.elements[i] = 10 + i;
     game.AddItem(12, 3);
+    Member(1).equipment[0] = 12;  // a worn piece is not in the bag
     const Case cases[] = {
         {12, 0, 0, 12},   {12, 0, 1, 0}, {12, 1, 0, item.kind}, {12, 2, 0, -2}, {12, 2, 1, 350},
         {12, 2, 2, 0x41}, {12, 2, 3, 0}, {12, 3, 0, 3},         {12, 4, 0, 10}, {12, 4, 3, 13},
@@ -206,9 +209,9 @@ TEST_F(ReferencesTest, MapValuesAndThePlayersEvent) {
     field.mapValues.currentMusic = 30;
     field.mapValues.mapMusic = 31;
     field.mapValues.saveForbidden = 1;
-    const Case cases[] = {{0, 0, 0, 20}, {0, 0, 1, 0},  {0, 0, 4, 30},  {0, 0, 5, 7},  {0, 0, 7, 0},
-                          {0, 0, 8, 0},  {0, 0, 9, 16}, {0, 0, 10, 31}, {0, 0, 11, 8}, {0, 0, 12, 100},
-                          {0, 0, 13, 3}, {0, 0, 14, 0}, {0, 1, 0, 1},   {0, 1, 2, 0},  {0, 2, 0, 0}};
+    const Case cases[] = {{0, 0, 0, 20}, {0, 0, 1, 0},   {0, 0, 4, 30}, {0, 0, 5, 7},    {0, 0, 7, 0},   {0, 0, 8, 0},
+                          {0, 0, 9, 16}, {0, 0, 10, 31}, {0, 0, 11, 8}, {0, 0, 12, 100}, {0, 0, 13, 3},  {0, 0, 14, 0},
+                          {0, 1, 0, 1},  {0, 1, 2, 0},   {0, 2, 0, 0},  {0, 0, 100, 0},  {0, 1, -100, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(Ref(ReferenceType::Map, c.type, c.index, c.target), c.value) << c.index << " " << c.target;
 
@@ -243,6 +246,113 @@ TEST_F(ReferencesTest, MapValuesAndThePlayersEvent) {
     };
     for (const Case& c : player)
         EXPECT_EQ(Ref(ReferenceType::Event, c.type, c.index, c.target), c.value) << c.index << " " << c.target;
+}
+
+// The event reference over a table read from event records: an area event, two character events (one with its
+// character, one without) and a common event.
+class EventReferenceTest : public EventFixture {
+protected:
+    int Ref(int id, int index, int target) const {
+        return field.GetReference(static_cast<int>(ReferenceType::Event), id, index, target);
+    }
+};
+
+TEST_F(EventReferenceTest, ValuesComeFromTheHeaderOrTheCharacter) {
+    content::Event area = AreaEvent(30, kBootSelect);
+    area.header.kind = 2;
+    area.header.cellX = 4;
+    area.header.cellY = 6;
+    area.header.width = 3;
+    area.header.height = 2;
+    area.header.layer = 1;
+    area.header.miniMapMark = 5;
+    area.header.vehicleKind = 4;
+    content::Event walker = AreaEvent(31, kBootSelect);
+    walker.header.kind = 0;
+    walker.header.cellX = 9;
+    content::Event unplaced = walker;
+    unplaced.header.id = 32;
+    unplaced.header.cellX = 2;
+    unplaced.header.cellY = 3;
+    ASSERT_TRUE(Load({area, walker, unplaced}, {AreaEvent(900, kBootCallOnly)}));
+    FieldCharaData& chara = PlaceChara(7, 31, 20 * 32 + 16, 11 * 32 + 16);
+    chara.cellX = 20;
+    chara.cellY = 11;
+    chara.lookDir = kFaceRight;
+    chara.animeTop = 12;
+    chara.animeId = 15;
+
+    const auto pos = [](int layer, int x, int y) { return FieldClass2::CompressPosition(layer, x, y); };
+    const Case cases[] = {
+        {30, 0, 0, 30},
+        {30, 0, 1, 3},
+        {30, 0, 2, 2},
+        {30, 0, 10, kBootSelect},
+        {30, 0, 11, 5},
+        {30, 0, 12, 4},
+        {30, 2, 0, 2},
+        {30, 1, 0, pos(1, 4, 6)},
+        {30, 1, 3, 1},
+        {30, 1, 4, 0},
+        {30, 1, 7, pos(1, 5, 6)},
+        {30, 1, 18, 7},
+        {30, 1, 21, 0},
+        {30, 1, 23, 176},
+        {30, 1, 24, 224},
+        {30, 3, 0, 0},
+        {30, 4, 0, 0},
+        {31, 2, 0, 0},
+        {31, 1, 0, pos(0, 20, 11)},
+        {31, 1, 4, kFaceRight},
+        {31, 1, 22, kFaceLeft},
+        {31, 1, 23, 656},
+        {31, 0, 9, chara.flags},
+        {31, 3, 0, 12},
+        {31, 3, 3, 15},
+        {32, 1, 0, pos(0, 2, 3)},
+        {32, 3, 0, 0},
+        {900, 0, 0, 900},
+        {900, 0, 1, 1},
+        {901, 0, 0, 0},
+        {901, 1, 1, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Ref(c.type, c.index, c.target), c.value) << c.type << " " << c.index << " " << c.target;
+}
+
+// The save answers run the common event at base + 15 and read temporary 0.
+TEST_F(EventReferenceTest, SavingIsAskedOfTheCommonEvent) {
+    const std::vector<uint8_t> constants = content::FieldConstantWriter().Word(12, 400).Build();
+    field.constants.Set(ByteView(constants), ByteView());
+    const auto answering = [](int id, int answer) {
+        content::Event event = AreaEvent(id, kBootCallOnly);
+        event.script = content::EventScript().Variable(kVariableTemporary, fixed_slot::kTemporaryResult,
+                                                       CalcOperator::Assign, {ReferenceType::Constant, 0, 0, answer});
+        return event;
+    };
+    FieldCharaData& player = field.charas[kPlayerSlot];
+    player.action = kActionWait;
+    field.player.player = &player;
+
+    ASSERT_TRUE(Load({AreaEvent(1, kBootCallOnly)}, {answering(415, 1)}));
+    EXPECT_TRUE(field.IsSaveEnabled());
+    EXPECT_TRUE(field.IsSaveMenuVisible());
+    field.mapValues.saveForbidden = 1;
+    EXPECT_TRUE(field.IsSaveMenuEnabled());  // the map forbids it only while the restriction is on
+    field.SetVariable(kVariableSpecial, kSpecialSaveRestriction, 1);
+    EXPECT_FALSE(field.IsSaveMenuEnabled());
+    EXPECT_TRUE(field.IsSaveEnabled());
+    field.mapValues.saveForbidden = 0;
+    player.action = kActionWalk;
+    EXPECT_TRUE(field.IsSaveMenuEnabled());
+    EXPECT_FALSE(field.IsSaveMenuVisible());
+    field.player.rideKind = 5;
+    EXPECT_FALSE(field.IsSaveEnabled());
+    EXPECT_FALSE(field.IsSaveMenuEnabled());
+
+    field.player.rideKind = kOnFoot;
+    ASSERT_TRUE(Load({AreaEvent(1, kBootCallOnly)}, {answering(415, 0), answering(416, 1)}));
+    EXPECT_FALSE(field.IsSaveEnabled());
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ int FieldClass2::GetVariable(int group, int n) const {
     switch (n) {
         case kSpecialScenario: return game.state.scenario;
         case kSpecialHighestScenario: return game.state.highestScenario;
-        case kSpecialNextScenario: return flagsVariables.nextScenario;
+        case kSpecialNextScenario: return scenario;
         case kSpecialLanguage: return game.language;
         case kSpecialPlayerLock: return flagsVariables.playerLock;
         case kSpecialSaveRestriction: return flagsVariables.saveRestriction;
@@ -85,7 +85,7 @@ void FieldClass2::SetVariable(int group, int n, int value) {
     if (group != kVariableSpecial) return;
     switch (n) {
         case kSpecialScenario: Game().state.scenario = value; break;
-        case kSpecialNextScenario: flagsVariables.nextScenario = value; break;
+        case kSpecialNextScenario: scenario = value; break;
         case kSpecialPlayerLock:
             // A lock that starts after one that ran out drops a touch still held from before.
             if (value > 0 && flagsVariables.playerLock < 0) {

@@ -32,7 +32,7 @@ enum SpecialVariable : int32_t {
     kSpecialScenario = 0,
     kSpecialHighestScenario = 1,  // read only
     kSpecialNone = 2,             // reads 0
-    kSpecialNextScenario = 3,
+    kSpecialNextScenario = 3,     // FieldClass2::scenario, which every map load moves the story to
     kSpecialLanguage = 4,         // read only
     kSpecialPlayerLock = 5,       // frames; counts down every main-process frame, past zero
     kSpecialSaveRestriction = 6,  // stored as 0 or 1
@@ -76,7 +76,6 @@ inline constexpr int kVehicle = 21;
 struct FlagsVariables {
     uint32_t flags[5][32];      // kinds 0-4; only the first s_FlagSizes words of each are used
     int32_t variables[5][128];  // kinds 0-4; only the first s_VariableSizes values of each are used
-    int32_t nextScenario;       // special variable 3
     int32_t playerLock;         // special variable 5
     uint8_t saveRestriction;    // special variable 6
 };

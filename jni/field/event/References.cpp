@@ -94,8 +94,8 @@ int FieldClass2::GetReferenceFlagState(int /*type*/, int /*index*/, int target) 
     return target != 0 ? 1 : 0;
 }
 
-int FieldClass2::GetReferenceVariable(int /*kind*/, int group, int n) const {
-    return GetVariable(group, n);
+int FieldClass2::GetReferenceVariable(int /*type*/, int index, int target) const {
+    return GetVariable(index, target);
 }
 
 int FieldClass2::GetReferenceChara(int type, int index, int target) const {
@@ -304,7 +304,9 @@ int FieldClass2::GetReferenceItem(int type, int index, int target) const {
             if (target == 1) return item->price;
             if (target == 2) return item->raceBits;
             return 0;
-        case 3: return game.GetItemHaveCount(type);
+        case 3:
+            // The bag alone: pieces worn by members are not counted here.
+            return type >= 0 && type < kItemCount ? game.state.bag.counts[type] : 0;
         case 4: return item != nullptr && target >= 0 && target < 4 ? item->elements[target] : 0;
         default: return 0;  // 5 and 6 have no value
     }
@@ -447,6 +449,8 @@ int FieldClass2::GetReferencePosition(int type, int index, int target) const {
 }
 
 int FieldClass2::GetReferenceMap(int /*type*/, int index, int target) const {
+    // A target of one group never reaches the codes of the other.
+    if (target < 0 || target >= kMapFlagCodes) return 0;
     if (index == 0) return GetMapData(target);
     if (index == 1) return GetMapData(kMapFlagCodes + target);
     return 0;
