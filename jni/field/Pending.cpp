@@ -43,7 +43,6 @@ int FieldClass2::FieldSceneBoot() {
     return LoadCommonEvent();
 }
 void FieldClass2::FieldImageDispose() {}
-void FieldClass2::SetMessageList(const char** /*first*/, const char** /*second*/) {}
 
 // Operations of the other field files that flags, references and encounters call.
 bool FieldClass2::IsBattleEnd() const {
@@ -74,6 +73,7 @@ void FieldClass2::DrawChara(QelGraphics3D* /*g*/, FieldCharaData* /*chara*/, fMa
 void FieldClass2::DrawFade(QelGraphics3D* /*g*/, const FadeInfo& /*fade*/) {}
 void FieldClass2::Set2DMode(QelGraphics3D* /*g*/) {}
 void FieldClass2::Set3DMode(QelGraphics3D* /*g*/) {}
+void FieldClass2::ResetSystemMenuState() {}
 
 FieldCharaData* FieldClass2::GetCharaOfEventID(int id) {
     FieldCharaData* end = charas + kFieldCharaSlots;
@@ -84,26 +84,6 @@ void FieldClass2::SetCharaFlags(FieldCharaData* chara, int bits, bool on) {
     chara->flags = static_cast<uint16_t>(on ? chara->flags | bits : chara->flags & ~bits);
 }
 
-const char* FieldClass2::GetMessageData(bool /*system*/, int /*index*/) const {
-    return "";
-}
-bool FieldClass2::IsMessageActive() const {
-    return false;
-}
-void FieldClass2::SetMessage(bool /*system*/, int /*message*/, int /*placement*/, int /*displayFrames*/, int /*style*/,
-                             int /*positionBits*/, int /*flags*/, bool /*defaultStyle*/, bool /*continueText*/,
-                             int /*faceSelector*/, int /*minimumFrames*/) {}
-void FieldClass2::SetMessageYesNo(bool /*system*/, int /*message*/, int /*placement*/) {}
-void FieldClass2::SetMessageDiverge(int /*placement*/) {}
-void FieldClass2::SetMessageNextMode(int /*state*/) {}
-void FieldClass2::SetDivergeInfo(int /*kind*/, int /*chosen*/, int /*count*/, int /*cancelAllowed*/) {}
-void FieldClass2::SetDivergeParam(int /*index*/, int /*message*/, int /*line*/) {}
-void FieldClass2::StartMessageSelect() {}
-bool FieldClass2::ScriptSentence(const ScriptLine& /*line*/) {
-    return false;
-}
-void FieldClass2::SetEndingMessage(int /*first*/, int /*last*/, int /*frames*/, bool /*scroll*/) {}
-void FieldClass2::SetMenuNameInput(bool /*system*/, int /*prompt*/, int /*nameMessage*/, int /*member*/) {}
 void FieldClass2::ChangeViewMode() {}
 void FieldClass2::SetOblique(int /*angle*/, int /*frames*/) {}
 bool FieldClass2::IsObliqueActive() const {
