@@ -12,9 +12,10 @@ MessageFixture::MessageFixture() : DrawingFixture(640, 384, 640, 384), field(gam
 MessageFixture::~MessageFixture() = default;
 
 void MessageFixture::SetUp() {
-    DrawingFixture::SetUp();
+    // Everything, the fixture's textures too, is made and freed while the lists keep account.
     initMemoryList();
     startMemoryCtrlUse();
+    DrawingFixture::SetUp();
     g_JNIEnv = host.Env();
     g_JNIActivity = host.ActivityClass();
     view.touchPanel.Initialize();
@@ -50,9 +51,9 @@ void MessageFixture::TearDown() {
     g_JNIActivity = nullptr;
     game.messages.system.free();
     game.messages.field.free();
+    DrawingFixture::TearDown();
     releaseMemoryListALL();
     endMemoryCtrlUse();
-    DrawingFixture::TearDown();
 }
 
 void MessageFixture::FillTable(MyLocalStringArray& table, const std::vector<std::string>& texts) {
@@ -62,6 +63,7 @@ void MessageFixture::FillTable(MyLocalStringArray& table, const std::vector<std:
         record.insert(record.end(), text.begin(), text.end());
         records.push_back(std::move(record));
     }
+    const ScopedMemoryList longLived(kMemoryLongLived);  // list 0 goes after every update
     table.free();
     table.new_array(static_cast<int>(texts.size()));
     for (size_t i = 0; i < records.size(); ++i) table.set(static_cast<int>(i), ByteView(records[i]));

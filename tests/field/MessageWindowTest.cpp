@@ -262,4 +262,22 @@ TEST_F(MessageWindowTest, TheWindowStandsAtTheBottomOrTheTop) {
     }
 }
 
+TEST_F(MessageWindowTest, TheFaceStandsOnTheWindowOrAtTheTopOfTheScreen) {
+    SetStory({{"HH", ""}});
+    // A face of 100 x 150: on the bottom window it stands on y 376; on the top window it would leave the screen.
+    for (const auto& [placement, top] : {std::pair{1, 226}, std::pair{0, 0}}) {
+        SCOPED_TRACE(placement);
+        AsHost([&] { field.SetMessage(false, 0, placement, 0, 4, kLeftTop, kClose, false, false, 2, 0); });
+        ASSERT_EQ(Window().face, 0);
+        MakeSolidTexture(169, 100, 150, 0xFF0000FF);
+        Step();
+        Draw();
+        ExpectRgb(10, top + 1, 0xFF0000);
+        ExpectRgb(105, top + 148, 0xFF0000);
+        ExpectRgb(10, top + 151, 0x000000);
+        EXPECT_NE(Rgb(110, top + 75), 0xFF0000u) << "the face is 100 wide";
+        if (top > 0) ExpectRgb(10, top - 2, 0x000000);
+    }
+}
+
 }  // namespace
