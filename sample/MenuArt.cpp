@@ -105,23 +105,18 @@ kyyyyyYYYyyyyyk.
 .kkk.......kkk..
 )";
 
+// The job mark stands 6 units before the job's name in the status rows and the save list, so it is 6 wide.
 constexpr const char* kCrest = R"(
-.kkkkkkkkkkkkkk.
-kyyyyyyyyyyyyyyk
-kyccccccCCccccyk
-kycccccCwwCcccyk
-kyccccCwwwwCccyk
-kycccCwwbbwwCcyk
-kyccCwwbbbbwwCyk
-kycccCwwbbwwCcyk
-.kyccCwwwwCccyk.
-.kycccCwwCcccyk.
-..kycccCCcccyk..
-...kycccccccyk..
-....kycccccyk...
-.....kycccyk....
-......kyyyk.....
-.......kkk......
+kkkkkk
+kyyyyk
+kycCyk
+kyCwyk
+kyCwyk
+kycCyk
+kycCyk
+.kyyk.
+.kyyk.
+..kk..
 )";
 
 constexpr const char* kLock = R"(

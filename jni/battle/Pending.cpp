@@ -13,11 +13,6 @@ void BattleClass::Resume() {}
 bool BattleClass::IsBackKeyEnable() const {
     return false;
 }
-void BattleClass::InitEffectWork(int /*slots*/) {}
-QelEfcCtrl* BattleClass::EffectPlay(int /*set*/, int /*index*/, BTLACT* /*base*/, BTLACT* /*target*/, int /*param*/) {
-    return nullptr;
-}
-void BattleClass::ReleaseEffectWork() {}
 int BattleClass::BSC_GetValue(int /*kind*/, int /*n*/) {
     return 0;
 }
@@ -26,25 +21,10 @@ void BattleClass::DrawBattleWindow(QelGraphics3D* /*g*/, int /*x*/, int /*y*/, i
 // The field's encounter command, its effects and the bestiary.
 void BattleClass::InitAppearEnemy() {}
 void BattleClass::InitDropData() {}
-void BattleClass::FreeEfcCtrl(QelEfcCtrl& /*control*/) {}
 void BattleClass::LoadFormation(int /*n*/) {}
 void BattleClass::InitBtlAct() {}
 int BattleClass::CalcBtlRand(int /*n*/) {
     return 0;
-}
-QelEfcCtrl* BattleClass::EffectPlay(int /*set*/, int /*index*/, BTLACT* /*base*/, BTLACT* /*target*/, int /*variation*/,
-                                    int /*param*/) {
-    return nullptr;
-}
-QelObjCtrl* BattleClass::AllocObjCtrl() {
-    return nullptr;
-}
-void BattleClass::FreeObjCtrl(QelObjCtrl& /*control*/) {}
-void BattleClass::ObjCtrlWorkExec() {}
-void BattleClass::ObjCtrlWorkDraw(QelGraphics3D* /*g*/) {}
-void BattleClass::EfcCtrlWorkExec(QelEfcEventCtrl* /*events*/) {}
-bool BattleClass::IsImgWorkSet(int /*slot*/) {
-    return false;
 }
 int BattleClass::LoadBtlBg(int /*set*/, int /*number*/) {
     return 0;
@@ -54,3 +34,12 @@ void BattleClass::BtlBgExec_OutBattle() {}
 bool BattleClass::ReadEnemyImage(int /*slot*/, int /*image*/, int /*variant*/) {
     return false;
 }
+
+// Effect images and weapon pictures that effects put on their layers: no image.
+int BattleClass::ReadPackBufferImage(int /*set*/, int /*a*/, int /*b*/) {
+    return -1;
+}
+int BattleClass::ReadWeaponImage(int /*a*/, int /*b*/) {
+    return -1;
+}
+void BattleClass::SetAnmOneImage(QelAnmCtrl& /*anm*/, int /*slot*/) {}

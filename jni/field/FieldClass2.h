@@ -50,7 +50,7 @@ public:
     void FieldSceneDraw(QelGraphics3D* g);
     void FieldSceneEnd();
     void Suspend();
-    void Initialize();
+    int Initialize();  // 0 when the common events cannot be loaded
     void SceneMain();
     void SceneDraw(QelGraphics3D* g);
     void ReleaseProcess();
@@ -113,14 +113,17 @@ public:
     void DrawMenuPause(QelGraphics3D* g);
     void DrawWellInformedPersonPause(QelGraphics3D* g);
     void DrawMainPause(QelGraphics3D* g);
+    int CalcStatisticsMeanLevel();   // 0 without members
+    int CalcStatisticsBoxPercent();  // 0 when the game has no boxes
 
     // ---- scene/FieldSave.cpp: the field's part of a game record and the resume block ------------------------------
     // The buffers hold the whole block from the offset (1317 and 20162 bytes); the game core sizes them.
     void SaveData(uint8_t* buffer, int offset);
     void LoadData(const uint8_t* buffer, int offset);
     void SaveResumeData(uint8_t* buffer, int offset);
-    // Whether the resume block can be used: camera slot 0-71, ride kind 0-6, and in every record its slot,
-    // directions and command index and count in range. A refused block makes the suspend load fail.
+    // Whether the resume block can be used: camera slot 0-71, ride kind 0-6, every record's slot 0-71, and in every
+    // record in use (event ID not -1) its directions and command index and count in range. A refused block makes the
+    // suspend load fail, and LoadResumeData then copies nothing.
     bool IsResumeDataValid(const uint8_t* buffer, int offset) const;
     void LoadResumeData(const uint8_t* buffer, int offset);
     void InitGameData();

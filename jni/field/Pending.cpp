@@ -7,7 +7,6 @@
 #include "game/GameClass.h"
 #include "game/shell/App.h"
 
-void FieldClass2::InitGameData() {}
 void FieldClass2::SetPartyMember(int /*position*/, int /*id*/) {}
 // The party positions change in the game; the field's own sprite update waits for the field.
 void FieldClass2::SwapPartyMember(int a, int b) {
@@ -21,33 +20,8 @@ void FieldClass2::SwapPartyMember(int a, int b) {
         if (MEMBER_STATUS* member = game.GetMember(id)) member->row = 0;
     }
 }
-void FieldClass2::SaveData(uint8_t* /*buffer*/, int /*offset*/) {}
-void FieldClass2::LoadData(const uint8_t* /*buffer*/, int /*offset*/) {}
-void FieldClass2::SaveResumeData(uint8_t* /*buffer*/, int /*offset*/) {}
-// Nothing is read back yet, so no block is refused.
-bool FieldClass2::IsResumeDataValid(const uint8_t* /*buffer*/, int /*offset*/) const {
-    return true;
-}
-void FieldClass2::LoadResumeData(const uint8_t* /*buffer*/, int /*offset*/) {}
-void FieldClass2::Suspend() {}
-void FieldClass2::FieldSceneInit() {}
-void FieldClass2::FieldScene() {}
-void FieldClass2::FieldSceneDraw(QelGraphics3D* /*g*/) {}
-void FieldClass2::FieldSceneEnd() {}
-void FieldClass2::SetNextMode(int next) {
-    nextMode = next;
-}
-// Nothing of the field is loaded yet, which counts as a boot that went well.
-int FieldClass2::FieldSceneBoot() {
-    InitEvent();
-    return LoadCommonEvent();
-}
 void FieldClass2::FieldImageDispose() {}
 
-// Operations of the other field files that flags, references and encounters call.
-bool FieldClass2::IsBattleEnd() const {
-    return Game().modes.current != static_cast<int32_t>(MainMode::Battle);
-}
 int FieldClass2::EventOptionToCharaFlags(int /*options*/) {
     return 0;
 }
@@ -61,19 +35,11 @@ int FieldClass2::GetPassFlags(const FieldCharaData* /*chara*/, int /*layer*/, in
 int FieldClass2::GetTimeCount() const {
     return 0;
 }
-int FieldClass2::GetSceneEffectActive() const {
-    return 0;
-}
 int FieldClass2::GetPushScriptButtonID() const {
     return 0;
 }
-void FieldClass2::DrawMainProcess(QelGraphics3D* /*g*/) {}
-void FieldClass2::DrawMapField(QelGraphics3D* /*g*/, float /*scale*/, float /*angle*/) {}
 void FieldClass2::DrawChara(QelGraphics3D* /*g*/, FieldCharaData* /*chara*/, fMatrix44* /*matrix*/) {}
 void FieldClass2::DrawFade(QelGraphics3D* /*g*/, const FadeInfo& /*fade*/) {}
-void FieldClass2::Set2DMode(QelGraphics3D* /*g*/) {}
-void FieldClass2::Set3DMode(QelGraphics3D* /*g*/) {}
-void FieldClass2::ResetSystemMenuState() {}
 
 FieldCharaData* FieldClass2::GetCharaOfEventID(int id) {
     FieldCharaData* end = charas + kFieldCharaSlots;
@@ -84,17 +50,6 @@ void FieldClass2::SetCharaFlags(FieldCharaData* chara, int bits, bool on) {
     chara->flags = static_cast<uint16_t>(on ? chara->flags | bits : chara->flags & ~bits);
 }
 
-void FieldClass2::ChangeViewMode() {}
-void FieldClass2::SetOblique(int /*angle*/, int /*frames*/) {}
-bool FieldClass2::IsObliqueActive() const {
-    return false;
-}
-void FieldClass2::SetMapZoom(int /*zoom*/, int /*frames*/) {}
-bool FieldClass2::IsMapZoomActive() const {
-    return false;
-}
-void FieldClass2::SetAdjCameraMove(const fVector3& /*offset*/, int /*frames*/, float /*roll*/) {}
-void FieldClass2::SetLookChara(FieldCharaData* /*chara*/) {}
 int FieldClass2::SetPaletteChange(int /*a*/, int /*b*/, int /*c*/, int /*d*/, int /*kind*/, int /*value*/) {
     return -1;
 }
@@ -174,27 +129,97 @@ int FieldClass2::GetDirOfLookAt(const FieldCharaData* a, const FieldCharaData* /
 void FieldClass2::InitEventData(FieldEventHeader /*header*/) {}
 void FieldClass2::SetCharaAppear(FieldCharaData* /*chara*/) {}
 void FieldClass2::SetCharaHide(FieldCharaData* /*chara*/) {}
-bool FieldClass2::IsSoundPlay() const {
-    return false;
-}
-bool FieldClass2::IsUpdateMode() const {
-    return false;
-}
-bool FieldClass2::IsUpdateNextMainMode() const {
-    return false;
-}
-bool FieldClass2::IsUpdateNextSceneChange() const {
-    return false;
-}
-void FieldClass2::SetNextMode(int /*next*/, int /*param*/) {}
 #undef FIELD_PENDING
 void FieldClass2::InitChara() {}
 void FieldClass2::InitPlayer(int /*layer*/, int /*cellX*/, int /*cellY*/, int /*moveDir*/, int /*offsetX*/,
                              int /*offsetY*/) {}
-void FieldClass2::InitScroll() {}
-void FieldClass2::InitViewMode() {}
-void FieldClass2::InitAdjCamera() {}
-void FieldClass2::LoadFar(int /*image*/, int /*palette*/) {}
-void FieldClass2::LoadBGLayerAnime(int /*image*/, int /*palette*/) {}
 void FieldClass2::SetCharaAnimeControl(FieldCharaData* /*chara*/) {}
 void FieldClass2::InitPaletteChange() {}
+
+// Operations that the field's scene calls, neutral until their own files define them.
+
+// character/CharaActions.cpp
+void FieldClass2::MoveChara() {}
+
+void FieldClass2::InitShadow() {}
+void FieldClass2::ReleaseCharaImage() {}
+void FieldClass2::ReleaseShadow() {}
+
+void FieldClass2::InitCharaAnime() {}
+void FieldClass2::InitPlayer() {}
+void FieldClass2::ReleaseChara() {}
+
+// character/PassCheck.cpp
+void FieldClass2::InitMapCheckHitList() {}
+
+// character/PlayerControl.cpp
+bool FieldClass2::CalcRideAlightPosition(const FieldMapInfo& /*map*/, FieldCharaData* /*chara*/, int /*rideKind*/,
+                                         bool /*fine*/, bool /*checkEvents*/, fVector2& /*out*/) {
+    return false;
+}
+bool FieldClass2::IsRideChange(FieldCharaData* /*chara*/, bool /*board*/) {
+    return false;
+}
+void FieldClass2::MovePlayer() {}
+
+// display/Effects.cpp
+void FieldClass2::InitEffectInfos() {}
+void FieldClass2::MoveEffects() {}
+void FieldClass2::ReleaseEffect() {}
+
+// display/MiniMap.cpp
+void FieldClass2::DrawMiniMap(QelGraphics3D* /*g*/) {}
+bool FieldClass2::IsWorldMapEnable() const {
+    return false;
+}
+
+// display/Resources.cpp
+void FieldClass2::DrawMapName(QelGraphics3D* /*g*/) {}
+void FieldClass2::DrawMoveTriggerDamage(QelGraphics3D* /*g*/) {}
+void FieldClass2::InitPaletteChangeTarget() {}
+void FieldClass2::InitResourceInfo() {}
+void FieldClass2::LoadResource() {}
+void FieldClass2::LoadShadow() {}
+void FieldClass2::MoveChipWaveEffect() {}
+void FieldClass2::MoveDamageTint() {}
+void FieldClass2::MoveMapName() {}
+void FieldClass2::MovePalette() {}
+void FieldClass2::ReleaseResource() {}
+void FieldClass2::ReleaseResourceImages() {}
+
+void FieldClass2::DrawMoneyWindow(QelGraphics3D* /*g*/) {}
+void FieldClass2::DrawTimer(QelGraphics3D* /*g*/) {}
+void FieldClass2::InitFadeInfo() {}
+void FieldClass2::InitShakeInfo() {}
+void FieldClass2::InitTimerInfo() {}
+void FieldClass2::MoveFade() {}
+void FieldClass2::MoveShake() {}
+void FieldClass2::MoveTimer() {}
+
+// display/ScriptButtons.cpp
+void FieldClass2::InitScriptButton() {}
+bool FieldClass2::IsScriptButtonSelectPushEnable() const {
+    return false;
+}
+void FieldClass2::ReleaseScriptButton() {}
+void FieldClass2::SyncScriptButton() {}
+
+int FieldClass2::SortIndexOfChara(QelGraphics3D* /*g*/) {
+    int n = 0;
+    for (int layer = 0; layer < mapState.info.layerCount && n < kDrawListEntries - 1; ++layer) {
+        drawList.codes[n++] = draw_code::kLayer | layer;
+    }
+    drawList.codes[n] = kDrawListEnd;
+    return n;
+}
+void FieldClass2::SetLayerMask(QelGraphics3D* /*g*/) {}
+void FieldClass2::DrawSelectedEventIcon(QelGraphics3D* /*g*/, fMatrix44* /*matrix*/) {}
+void FieldClass2::DrawEffect(QelGraphics3D* /*g*/) {}
+void FieldClass2::InitMiniMap() {}
+void FieldClass2::LoadMiniMap() {}
+void FieldClass2::ReleaseMiniMap() {}
+void FieldClass2::MoveMiniMap() {}
+int FieldClass2::LoadResourceImage(int /*image*/, int /*palette*/) {
+    return -1;
+}
+void FieldClass2::ReleaseResourceImage(int /*entry*/) {}

@@ -64,8 +64,9 @@ TEST(BootToTitle, TheTitleIsLetterboxedOnWideAndSquareSurfaces) {
         ASSERT_TRUE(game.RunUntil([] { return CurrentMode() == static_cast<int>(MainMode::Title); }, 600));
         game.Step(60);
         game.Gl().SaveScreenshot(surface.name);
-        // The title is white; the bars beside (1920 x 1080) or above and below (1024 x 768) it are not.
-        EXPECT_EQ(game.PixelAt(surface.width / 2, surface.height / 4), 0xFFFFFFFFu);
+        // The title is white below the logo's glow; the bars beside (1920 x 1080) or above and below (1024 x 768) it
+        // are not.
+        EXPECT_EQ(game.PixelAt(surface.width / 2, surface.height * 3 / 4), 0xFFFFFFFFu);
         const bool wide = surface.width * 384 > surface.height * 640;
         EXPECT_NE(wide ? game.PixelAt(4, surface.height / 2) : game.PixelAt(surface.width / 2, 4), 0xFFFFFFFFu);
     }

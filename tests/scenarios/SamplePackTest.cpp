@@ -175,8 +175,8 @@ TEST_F(SamplePackTest, TheAtlasHoldsEveryCellTheMenusNameAndThePadItsAnimations)
     }
     const struct {
         int cell, w, h;
-    } sizes[] = {{190, 128, 48}, {191, 128, 48}, {192, 128, 48}, {211, 96, 32}, {212, 96, 32},
-                 {279, 80, 40},  {280, 80, 40},  {210, 200, 32}, {302, 368, 32}};
+    } sizes[] = {{190, 128, 48}, {191, 128, 48}, {192, 128, 48}, {211, 96, 32},  {212, 96, 32},
+                 {279, 80, 40},  {280, 80, 40},  {210, 200, 32}, {302, 368, 32}, {201, 6, 10}};
     for (const auto& e : sizes) {
         int u = 0, v = 0, w = 0, h = 0;
         atlas.GetUVDataSize(e.cell, u, v, w, h);

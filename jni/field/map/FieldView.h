@@ -93,7 +93,8 @@ struct FarBackground {
     int32_t scrollY;
     int32_t offsetX[kFarLayers];
     int32_t offsetY[kFarLayers];
-    int32_t layerCount;  // 0 without data
+    int32_t layerCount;     // 0 without data
+    int32_t resourceEntry;  // the field resource image entry + 1 that the far layers show; 0 none
 };
 
 struct BGLayerAnime {
@@ -103,6 +104,7 @@ struct BGLayerAnime {
     int32_t offsetY;
     int32_t speedX;
     int32_t speedY;
+    int32_t resourceEntry;  // the field resource image entry + 1; 0 none
 };
 
 enum ScreenFilterKind : int32_t { kFilterOff = 0, kFilterSideBars = 1, kFilterVignette = 2 };

@@ -142,6 +142,7 @@ struct FieldControls {
     MenuWidget* second;  // holds the choice list
     JobsMenuListControl* list;
     int32_t countdown;
+    int32_t available;  // bits 1 << FieldButtonIndex of the ride and action buttons that may show
 };
 
 // The pauses and the small per-frame bytes of the scene.

@@ -148,12 +148,12 @@ TEST(BackKey, TheGameTakesItInBattleAndInTheFieldsMainModesUnlessLatched) {
     };
     for (const auto& c : cases) {
         state.modes.current = state.modes.next = c.mode;
-        state.field.mode = c.fieldMode;
+        state.field.mode = state.field.nextMode = c.fieldMode;
         ASSERT_TRUE(game.RunUpdates(1));
         EXPECT_EQ(lastValue(), c.expected) << c.what;
     }
     state.modes.current = state.modes.next = 2;
-    state.field.mode = 0x20000;
+    state.field.mode = state.field.nextMode = 0x20000;
     state.state.scenario = 2;
     state.field.currentMapId = 2601;
     ASSERT_TRUE(game.RunUpdates(1));
