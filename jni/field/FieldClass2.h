@@ -693,6 +693,7 @@ public:
     void SetMessageDiverge(int placement);
     void SetMessageNextMode(int state);
     void MoveMessage(bool fromSoundPause);
+    void MoveMessageAdvance();  // states 3 and 10: the player's or the automatic advance
     void DrawMessage(QelGraphics3D* g);
     void DrawMessageWindow(QelGraphics3D* g);
     void DrawMessageText(QelGraphics3D* g);

@@ -21,7 +21,6 @@ void FieldClass2::SwapPartyMember(int a, int b) {
     }
 }
 void FieldClass2::FieldImageDispose() {}
-void FieldClass2::SetMessageList(const char** /*first*/, const char** /*second*/) {}
 
 int FieldClass2::EventOptionToCharaFlags(int /*options*/) {
     return 0;
@@ -51,26 +50,6 @@ void FieldClass2::SetCharaFlags(FieldCharaData* chara, int bits, bool on) {
     chara->flags = static_cast<uint16_t>(on ? chara->flags | bits : chara->flags & ~bits);
 }
 
-const char* FieldClass2::GetMessageData(bool /*system*/, int /*index*/) const {
-    return "";
-}
-bool FieldClass2::IsMessageActive() const {
-    return false;
-}
-void FieldClass2::SetMessage(bool /*system*/, int /*message*/, int /*placement*/, int /*displayFrames*/, int /*style*/,
-                             int /*positionBits*/, int /*flags*/, bool /*defaultStyle*/, bool /*continueText*/,
-                             int /*faceSelector*/, int /*minimumFrames*/) {}
-void FieldClass2::SetMessageYesNo(bool /*system*/, int /*message*/, int /*placement*/) {}
-void FieldClass2::SetMessageDiverge(int /*placement*/) {}
-void FieldClass2::SetMessageNextMode(int /*state*/) {}
-void FieldClass2::SetDivergeInfo(int /*kind*/, int /*chosen*/, int /*count*/, int /*cancelAllowed*/) {}
-void FieldClass2::SetDivergeParam(int /*index*/, int /*message*/, int /*line*/) {}
-void FieldClass2::StartMessageSelect() {}
-bool FieldClass2::ScriptSentence(const ScriptLine& /*line*/) {
-    return false;
-}
-void FieldClass2::SetEndingMessage(int /*first*/, int /*last*/, int /*frames*/, bool /*scroll*/) {}
-void FieldClass2::SetMenuNameInput(bool /*system*/, int /*prompt*/, int /*nameMessage*/, int /*member*/) {}
 int FieldClass2::SetPaletteChange(int /*a*/, int /*b*/, int /*c*/, int /*d*/, int /*kind*/, int /*value*/) {
     return -1;
 }
@@ -183,27 +162,10 @@ bool FieldClass2::IsRideChange(FieldCharaData* /*chara*/, bool /*board*/) {
 }
 void FieldClass2::MovePlayer() {}
 
-// display/Choices.cpp
-void FieldClass2::DrawMessageSelect(QelGraphics3D* /*g*/) {}
-void FieldClass2::InitSelectInfo() {}
-bool FieldClass2::IsSelectReturnEnabled() const {
-    return false;
-}
-int FieldClass2::MoveMessageSelect() {
-    return 0;
-}
-void FieldClass2::ReleaseMessageSelect() {}
-
 // display/Effects.cpp
 void FieldClass2::InitEffectInfos() {}
 void FieldClass2::MoveEffects() {}
 void FieldClass2::ReleaseEffect() {}
-
-// display/MessageWindow.cpp
-void FieldClass2::DrawMessage(QelGraphics3D* /*g*/) {}
-void FieldClass2::InitMessage() {}
-void FieldClass2::MoveMessage(bool /*fromSoundPause*/) {}
-void FieldClass2::ReleaseMessage() {}
 
 // display/MiniMap.cpp
 void FieldClass2::DrawMiniMap(QelGraphics3D* /*g*/) {}
@@ -241,14 +203,6 @@ bool FieldClass2::IsScriptButtonSelectPushEnable() const {
 }
 void FieldClass2::ReleaseScriptButton() {}
 void FieldClass2::SyncScriptButton() {}
-
-// display/Sentences.cpp
-void FieldClass2::DrawEndingMessage(QelGraphics3D* /*g*/) {}
-void FieldClass2::DrawSentence(QelGraphics3D* /*g*/) {}
-void FieldClass2::InitSentence() {}
-void FieldClass2::MoveEndingMessage() {}
-void FieldClass2::MoveSentence() {}
-void FieldClass2::ReleaseSentence() {}
 
 int FieldClass2::SortIndexOfChara(QelGraphics3D* /*g*/) {
     int n = 0;

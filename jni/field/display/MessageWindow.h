@@ -41,9 +41,11 @@ struct MessageLine {
     char* text;
 };
 
+inline constexpr int32_t kNoStateRequest = -1;
+
 struct MessageWindow {
-    int32_t state;  // MessageState
-    int32_t nextState;
+    int32_t state;      // MessageState
+    int32_t nextState;  // kNoStateRequest when none
     int32_t frames;
     int32_t frames2;
     int32_t style;  // speed style 0-4
@@ -58,8 +60,10 @@ struct MessageWindow {
     int32_t face = -1;  // -1 none
     char fullText[kMessageTextBytes];
     int32_t fullLength;
-    int32_t shownLength;  // bytes of fullText shown; typing steps by UTF-8 character
-    MessageLine* lines;   // list 1, freed with the window
+    int32_t shownLength;                // bytes of fullText typed so far; typing steps by UTF-8 character
+    char shownText[kMessageTextBytes];  // what the window shows: the typed part of this page, without tags
+    int32_t shownTextLength;
+    MessageLine* lines;  // list 1, freed with the window
     int32_t lineCount;
     uint8_t fromSoundPause;
 };
@@ -91,8 +95,8 @@ inline constexpr int32_t kFadeOut = 4;
 // One sentence block; a plain struct, never saved.
 struct SentenceBlock {
     int32_t number;
-    int32_t state;  // SentenceState
-    int32_t nextState;
+    int32_t state;      // SentenceState
+    int32_t nextState;  // kNoStateRequest when none
     int32_t frames;
     int32_t lineCount;  // at least 1 as a divisor
     int32_t duration;
@@ -133,4 +137,5 @@ struct FieldMessages {
     EndingMessage ending;
     const char** story;     // the game's story table: first column, owned by the game object
     const char** speakers;  // second column
+    int32_t storyCount;     // rows of both columns (the game's arrays end in a null entry)
 };
