@@ -250,8 +250,12 @@ void FieldClass2::DrawMapAll(QelGraphics3D* g, fMatrix44* matrix) {
             const bool chips = layer.hasChips != 0 && layer.drawn != 0;
             const bool shadows = layer.hasShadows != 0 && layer.shadowsDrawn != 0;
             if (!chips && !shadows) continue;
-            if (maskDrawn && layer.depthTested == 0) g->SetDepthTest(false);
+            // Under the mask a layer without its depth switch covers the see-through circle too; the layers after
+            // it keep the mask.
+            const bool overMask = maskDrawn && layer.depthTested == 0;
+            if (overMask) g->SetDepthTest(false);
             DrawMapChips(g, index, GetCurrentScrollX(index), GetCurrentScrollY(index));
+            if (overMask) g->SetDepthTest(true);
         } else if ((code & draw_code::kChara) != 0) {
             if (index >= 0 && index < kFieldCharaSlots) DrawChara(g, &charas[index], matrix);
         }
