@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "field/FieldClass2.h"
+#include "qelFramework/animation/AnmCtrl.h"
 #include "qelFramework/graphics/Graphics3D.h"
 #include "tests/game/state/RulesFixture.h"
 #include "tests/support/GlContext.h"
@@ -186,6 +187,21 @@ TEST_F(CameraTest, FarLayerOffsetsWithAZeroDivisorConstant) {
     EXPECT_EQ(far.offsetX[1], 80);
     EXPECT_EQ(far.offsetY[1], 70);
     EXPECT_EQ(far.scrollX, 280);
+}
+
+// The far and background-layer controllers are real objects, with the defaults a constructed controller has.
+TEST_F(CameraTest, BackgroundControllersAreConstructed) {
+    field.InitFar();
+    field.InitBGLayerAnime();
+    for (QelAnmCtrl* control : {field.view.far.controls[0], field.view.far.controls[2], field.view.bgLayer.control}) {
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->isActive);
+        EXPECT_TRUE(control->isAutoRelease);
+    }
+    field.ReleaseFar();
+    field.ReleaseBGLayerAnime();
+    EXPECT_EQ(field.view.far.controls[0], nullptr);
+    EXPECT_EQ(field.view.bgLayer.control, nullptr);
 }
 
 // On the real driver: a tilt of 0 looks straight down, the up vector along the view; the camera must still be sound.

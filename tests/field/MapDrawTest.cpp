@@ -278,6 +278,38 @@ TEST_F(MapDrawTest, WaveEdgesStayStillNextToOtherDrawTypes) {
     field.mapState.info.attributes[1] = nullptr;
 }
 
+// Under the layer mask a layer without its depth switch is drawn over the see-through circle, and only that layer:
+// the layers after it are cut by the mask again.
+TEST_F(MapDrawTest, OnlyTheLayerWithoutDepthSwitchCoversTheMask) {
+    std::vector<int16_t> second(16), third(16);
+    second[0] = 1;  // red at the top left
+    third[1] = 2;   // green at the top right
+    layers_.resize(3, layers_[0]);
+    scroll_.resize(3);
+    layers_[1].chips = second.data();
+    layers_[2].chips = third.data();
+    layers_[1].depthTested = 0;
+    FieldMapInfo& map = field.mapState.info;
+    map.layers = layers_.data();
+    map.layerCount = 3;
+    field.view.scroll = scroll_.data();
+    field.view.filter.mask.on = 1;
+    field.view.filter.mask.firstLayer = 0;
+    field.Set2DMode(&g);
+    Clear(kGrey);
+    // The mask as the see-through circle leaves it over the whole view: the depth the chips are drawn at, not equal.
+    glClearDepthf(0.0f);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_NOTEQUAL);
+    glDepthMask(GL_FALSE);
+    g.SetDepthTest(true);
+    field.DrawMapAll(&g, &field.view.frame.viewMatrix);
+    glClearDepthf(1.0f);
+    ExpectPixel(16, 16, kRed);
+    ExpectPixel(48, 16, kGrey);
+}
+
 TEST_F(MapDrawTest, WildCameraValuesKeepTheRangeBounded) {
     for (int i = 0; i < 16; ++i) chips_[i] = 1;
     layers_[0].wrapsX = layers_[0].wrapsY = 1;

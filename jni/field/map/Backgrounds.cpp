@@ -26,7 +26,7 @@ QelAnmCtrl* NewControl() {
     const ScopedMemoryList list(kMemoryLongLived);
     void* block = _MALLOC(static_cast<int>(sizeof(QelAnmCtrl)));
     if (block == nullptr) return nullptr;
-    auto* control = static_cast<QelAnmCtrl*>(block);
+    auto* control = new (block) QelAnmCtrl();
     control->Initialize();
     return control;
 }
@@ -34,6 +34,7 @@ QelAnmCtrl* NewControl() {
 void DeleteControl(QelAnmCtrl*& control) {
     if (control == nullptr) return;
     control->Release();
+    control->~QelAnmCtrl();
     _FREE(control);
     control = nullptr;
 }

@@ -10,6 +10,7 @@
 #include "field/FieldClass2.h"
 #include "game/GameClass.h"
 #include "game/shell/App.h"
+#include "qelFramework/animation/EfcCtrl.h"
 #include "qelFramework/graphics/Graphics3D.h"
 #include "qelFramework/graphics/Primitive.h"
 #include "qelFramework/graphics/Texture.h"
@@ -23,6 +24,8 @@ constexpr int kChipBufferVertices = 65535;
 constexpr int kHiddenPassageVertices = 6 * 2048;
 constexpr int kPartyAbilityHiddenPassage = 0x200;
 constexpr int kFloorHiddenPassage = 0x40;
+// An effect control with this flag is drawn over the layer mask's see-through circle.
+constexpr int32_t kEffectOverLayerMask = 0x10;
 // A visible range wider than this many cells is cut: nothing sensible lies further out.
 constexpr int kMaxRangeCells = 512;
 constexpr int kMaxExtendCells = 64;
@@ -250,12 +253,23 @@ void FieldClass2::DrawMapAll(QelGraphics3D* g, fMatrix44* matrix) {
             const bool chips = layer.hasChips != 0 && layer.drawn != 0;
             const bool shadows = layer.hasShadows != 0 && layer.shadowsDrawn != 0;
             if (!chips && !shadows) continue;
-            if (maskDrawn && layer.depthTested == 0) g->SetDepthTest(false);
+            // Under the mask a layer without its depth switch covers the see-through circle too; the layers after
+            // it keep the mask.
+            const bool overMask = maskDrawn && layer.depthTested == 0;
+            if (overMask) g->SetDepthTest(false);
             DrawMapChips(g, index, GetCurrentScrollX(index), GetCurrentScrollY(index));
+            if (overMask) g->SetDepthTest(true);
         } else if ((code & draw_code::kChara) != 0) {
             if (index >= 0 && index < kFieldCharaSlots) DrawChara(g, &charas[index], matrix);
+        } else if ((code & draw_code::kEffect) != 0) {
+            if (index < 0 || index >= effects.drawCount || index >= kEffectDrawCapacity) continue;
+            QelEfcCtrl* effect = effects.drawList[index];
+            if (effect == nullptr) continue;
+            const bool overMask = maskDrawn && (effect->flags & kEffectOverLayerMask) != 0;
+            if (overMask) g->SetDepthTest(false);
+            effect->Draw(*g, matrix);
+            if (overMask) g->SetDepthTest(true);
         }
-        // Effect entries: the field effects are drawn together after the map (DrawEffect).
     }
     g->SetDepthMask(true);
     g->SetDepthFunc(GL_LEQUAL);
