@@ -122,8 +122,9 @@ public:
     void LoadData(const uint8_t* buffer, int offset);
     void SaveResumeData(uint8_t* buffer, int offset);
     // Whether the resume block can be used: camera slot 0-71, ride kind 0-6, every record's slot 0-71, and in every
-    // record in use (event ID not -1) its directions and command index and count in range. A refused block makes the
-    // suspend load fail, and LoadResumeData then copies nothing.
+    // record in use (event ID not -1) its directions, command index and count in range and its positions, height and
+    // move floats finite and within the pixels of 16-bit cells. A refused block makes the suspend load fail, and
+    // LoadResumeData then copies nothing.
     bool IsResumeDataValid(const uint8_t* buffer, int offset) const;
     void LoadResumeData(const uint8_t* buffer, int offset);
     void InitGameData();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -171,6 +172,13 @@ TEST_F(FieldSaveTest, ABlockWhoseNumbersWouldIndexOutsideTheTablesIsRefusedAndCh
         {"command index -1", [](FieldClass2& f) { f.charas[3].commandIndex = -1; }, false},
         {"command index 33", [](FieldClass2& f) { f.charas[3].commandIndex = 33; }, false},
         {"a free slot's unused directions", [](FieldClass2& f) { f.charas[50].moveDir = 99; }, true},
+        {"position not a number", [](FieldClass2& f) { f.charas[4].posX = std::nanf(""); }, false},
+        {"height infinite", [](FieldClass2& f) { f.charas[0].height = HUGE_VALF; }, false},
+        {"y beyond 16-bit cells", [](FieldClass2& f) { f.charas[6].posY = -1.1e6f; }, false},
+        {"move step beyond 16-bit cells", [](FieldClass2& f) { f.charas[7].moveStep[2] = 3e9f; }, false},
+        {"move start not a number", [](FieldClass2& f) { f.charas[8].moveStart[0] = std::nanf(""); }, false},
+        {"far but in range", [](FieldClass2& f) { f.charas[9].posX = 1.0e6f; }, true},
+        {"a free slot's unused position", [](FieldClass2& f) { f.charas[50].posX = std::nanf(""); }, true},
     };
     for (const auto& c : cases) {
         FillCharacters(game.field);

@@ -5,7 +5,9 @@
 #include "field/FieldClass2.h"
 #include "game/GameClass.h"
 #include "game/scenes/MainMode.h"
+#include "menu/MenuSaveLoad.h"
 #include "qelFramework/input/KeyPad.h"
+#include "tests/scenarios/MenuRun.h"
 #include "tests/support/GameFixture.h"
 #include "ui/JobsMenuSlidePad.h"
 #include "ui/MenuWidget.h"
@@ -105,6 +107,55 @@ TEST(FieldSceneRun, TheStatisticsPauseDrawsItsWindowAndClosesOnAKey) {
     game.Press(static_cast<int>(PadKey::Confirm));
     ASSERT_TRUE(game.RunUpdates(3));
     EXPECT_EQ(field.GetMode(), ToCode(FieldMode::Main));
+}
+
+// From the title by taps: New Game starts the field through its init mode; a suspend record written in the field
+// brings its characters, camera slot and ride kind back through Continue after a restart.
+TEST(FieldSceneRun, NewGameEntersTheFieldAndContinueReturnsThereAfterARestart) {
+    char pattern[] = "/tmp/vyn-field-continue-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    {
+        MenuRun m(folder);
+        ASSERT_TRUE(m.AtTitle());
+        m.TapAt(320, 192);
+        for (int i = 0; i < 4 && m.mode() != static_cast<int>(MainMode::Field); ++i) m.TapAt(320, 288);
+        ASSERT_TRUE(m.Until([&] { return m.mode() == static_cast<int>(MainMode::Field) && !m.game().IsWipeActive(); }));
+        FieldClass2& field = m.game().field;
+        ASSERT_TRUE(m.Until([&] { return field.GetMode() == ToCode(FieldMode::Main); }));
+        EXPECT_EQ(field.GetPrevMode(), ToCode(FieldMode::InitSelect));
+        EXPECT_NE(field.controls.system, nullptr);
+
+        // What a map's characters would leave; the sample's first map has no layout yet, so the record is written
+        // here as the field writes it on a map.
+        FieldCharaData& chara = field.charas[3];
+        chara.eventId = 7;
+        chara.slot = 3;
+        chara.posX = 208.0f;
+        chara.commandCount = 2;
+        field.commandLists[3].commands[1] = 0x1234;
+        field.player.lookSlot = 3;
+        field.player.rideKind = 4;
+        ASSERT_EQ(m.game().SaveSuspendData(), 1);
+    }
+    MenuRun m(folder);
+    ASSERT_TRUE(m.AtTitle());
+    m.TapAt(320, 192);
+    for (int i = 0; i < 4 && m.screen() != menu::kMenuLoadConfirm; ++i) m.TapAt(320, 264);  // Continue, first
+    ASSERT_EQ(m.screen(), menu::kMenuLoadConfirm);
+    m.TapAt(505, 168);  // yes
+    ASSERT_TRUE(m.Until([&] { return m.DialogOpen(); }));
+    EXPECT_EQ(m.DialogText(), m.Message(menu::kMessageLoaded));
+    for (int i = 0; i < 8 && m.DialogOpen(); ++i) m.TapAt(320, 192);
+    FieldClass2& field = m.game().field;
+    ASSERT_TRUE(m.Until([&] { return m.mode() == static_cast<int>(MainMode::Field); }));
+    ASSERT_TRUE(m.Until([&] { return field.GetMode() == ToCode(FieldMode::Main); }));
+    EXPECT_EQ(field.GetPrevMode(), ToCode(FieldMode::InitContinue));
+    EXPECT_EQ(field.charas[3].eventId, 7);
+    EXPECT_EQ(field.charas[3].posX, 208.0f);
+    EXPECT_EQ(field.commandLists[3].commands[1], 0x1234);
+    EXPECT_EQ(field.player.lookSlot, 3);
+    EXPECT_EQ(field.player.rideKind, 4);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

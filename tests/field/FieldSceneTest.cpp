@@ -42,6 +42,27 @@ TEST(FieldModeNames, EveryTableCodeHasItsNameAndOthersAreEmpty) {
     for (const auto& c : cases) EXPECT_STREQ(FieldClass2::GetModeName(c.code), c.name) << std::hex << c.code;
 }
 
+// The boot load fails on a pack without the common-event entry (this game object has no pack at all), and the
+// boot starts the mode machine afresh whatever it held.
+TEST_F(FieldSceneTest, BootFailsWithoutTheCommonEventsAndClearsTheModeMachine) {
+    FieldClass2& field = game.field;
+    SetMode(field, kMainWait);
+    field.modes.param = 4;
+    field.modes.framesInMain = 12;
+    field.mapState.pending.mapId = 9;
+    field.pause.suspendWritten = 1;
+    EXPECT_EQ(field.FieldSceneBoot(), 0);
+    EXPECT_EQ(field.commonEvents.count, 0);
+    EXPECT_EQ(field.mode, 0);
+    EXPECT_EQ(field.nextMode, 0);
+    EXPECT_EQ(field.modes.param, 0);
+    EXPECT_EQ(field.modes.framesInMain, 0);
+    EXPECT_EQ(field.mapState.pending.mapId, 0);
+    EXPECT_EQ(field.pause.suspendWritten, 0);
+    EXPECT_EQ(field.view.frame.width, 640.0f);
+    EXPECT_EQ(field.view.frame.height, 384.0f);
+}
+
 TEST_F(FieldSceneTest, MainModeChangesAndSceneChanges) {
     EXPECT_FALSE(FieldClass2::IsUpdateMainMode(kMain, kMainPause));
     EXPECT_TRUE(FieldClass2::IsUpdateMainMode(kMain, 0x30000));

@@ -3,6 +3,7 @@
 // the remembered vehicles for a new game.
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "field/FieldClass2.h"
@@ -37,14 +38,32 @@ bool InRange(int value, int lowest, int highest) {
     return value >= lowest && value <= highest;
 }
 
-// A record that the field could use without reading outside its tables. Free slots keep only their slot number.
+// Positions, heights and move steps become cells and whole pixels. A record keeps its cells in 16 bits, so no
+// usable value lies beyond that many cells' pixels.
+constexpr float kPixelLimit = 32768.0f * kCellPixels;
+
+bool IsUsablePixels(float value) {
+    return std::isfinite(value) && std::fabs(value) <= kPixelLimit;
+}
+
+bool HasUsablePixels(const FieldCharaData& chara) {
+    if (!IsUsablePixels(chara.posX) || !IsUsablePixels(chara.posY) || !IsUsablePixels(chara.height)) return false;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!IsUsablePixels(chara.moveStart[axis]) || !IsUsablePixels(chara.moveStep[axis])) return false;
+    }
+    return true;
+}
+
+// A record that the field could use without reading outside its tables or casting a float that no integer holds.
+// Free slots keep only their slot number.
 bool IsUsableRecord(const FieldCharaData& chara) {
     if (!InRange(chara.slot, 0, kFieldCharaSlots - 1)) return false;
     if (chara.eventId == -1) return true;
     return InRange(chara.moveDir, kMoveUp, kMoveDownRight) && InRange(chara.moveFacing, kFaceUp, kFaceRight) &&
            InRange(chara.lookDir, kFaceUp, kFaceRight) && InRange(chara.lastLookDir, kFaceUp, kFaceRight) &&
            InRange(chara.savedLookDir, -1, kFaceRight) && InRange(chara.savedMoveDir, -1, kMoveDownRight) &&
-           InRange(chara.commandCount, 0, kFieldCharaCommands) && InRange(chara.commandIndex, 0, kFieldCharaCommands);
+           InRange(chara.commandCount, 0, kFieldCharaCommands) && InRange(chara.commandIndex, 0, kFieldCharaCommands) &&
+           HasUsablePixels(chara);
 }
 
 }  // namespace

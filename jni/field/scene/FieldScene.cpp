@@ -10,11 +10,11 @@
 #include "qelFramework/graphics/Graphics3D.h"
 #include "qelFramework/host/QelView.h"
 #include "qelFramework/input/TouchPanel.h"
+#include "qelFramework/memory/MemoryList.h"
 #include "ui/MenuWidget.h"
 
 namespace {
 
-constexpr int kPerMapMemoryList = 4;
 constexpr float kBootViewWidth = 640.0f;
 constexpr float kBootViewHeight = 384.0f;
 
@@ -86,10 +86,7 @@ int FieldClass2::FieldSceneBoot() {
 int FieldClass2::Initialize() {
     ReleaseConstant();
     LoadConstant();
-    mode = 0;
-    nextMode = 0;
-    modes = FieldModeState{};
-    mapState.pending = FieldMapChangeInfo{};
+    InitSystem();
     InitFlags();
     InitVariables();
     InitEffectInfos();
@@ -124,22 +121,24 @@ int FieldClass2::Initialize() {
     return commonLoaded != 0 ? 1 : 0;
 }
 
-void FieldClass2::FieldSceneInit() {
-    CreateControls();
-    InitSystem();
+// The mode state and the pending map change.
+void FieldClass2::InitSystem() {
+    mode = 0;
+    nextMode = 0;
+    modes = FieldModeState{};
+    mapState.pending = FieldMapChangeInfo{};
 }
 
-// The parts of the scene init that are not controls: the choice list's widget, the map's vertex buffers, the system
-// images.
-void FieldClass2::InitSystem() {
+void FieldClass2::FieldSceneInit() {
+    CreateControls();
     controls.second = new MenuWidget();
     controls.second->Initialize();
-    g_myApplet->setMemoryListType(8);
+    g_myApplet->setMemoryListType(kMemoryVertices);
     CreateMapDrawBuffers();
     g_myApplet->resetMemoryListType();
     screen.lastDrawnFade = FadeInfo{};
     controls.frames = 0;
-    Game().LoadSystemImage(1);
+    Game().LoadSystemImage(kFieldSystemImage);
     Game().ResetAchievementFlag();
 }
 
@@ -156,7 +155,7 @@ void FieldClass2::FieldSceneEnd() {
         controls.second = nullptr;
     }
     ReleaseControls();
-    Game().ReleaseSystemImage(1);
+    Game().ReleaseSystemImage(kFieldSystemImage);
     ReleaseOfEnd();
 }
 
@@ -179,7 +178,7 @@ void FieldClass2::ReleaseProcess() {
     ReleaseScreenFilter();
     ReleaseMessage();
     ReleaseSentence();
-    g_myApplet->releaseMemoryList(kPerMapMemoryList);
+    g_myApplet->releaseMemoryList(kMemoryMapData);
 }
 
 void FieldClass2::ReleaseOfInit() {
