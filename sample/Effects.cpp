@@ -1,5 +1,5 @@
 // The special animations and effects of "btlanm_sp.dat" and "btlefc_sp.dat" (the party's sprite animations and the
-// title's logo effect), the field's shared files, the first map pack and the party's sprites.
+// title's logo effect with its picture), the field's shared files, the first map pack and the party's sprites.
 
 #include <cstdio>
 #include <string>
@@ -66,12 +66,16 @@ Bytes SpriteAnimation() {
     return anim.Animation().Frame(10).Part(first, -8, -20).Frame(10).Part(second, -8, -20).Loop(0, 20).Build();
 }
 
+// The logo's picture is effect image 6 of set 0, variant 0.
+constexpr int kLogoImageSet = 0, kLogoImage = 6;
+constexpr const char* kEffectImagePattern = "efcimg%d_%d_0.dat";  // set, image
+
 // The title's logo: the game's name grows into place over a second and stays. Variant 1 (Japanese) and 2 (every
 // other language) differ only in the subtitle's glow.
 Bytes LogoEffect(float glow) {
     const Canvas picture = TitlePicture();
     content::EffectWriter effect(36);
-    effect.Layer(kEfcImage, false, 0, 6)
+    effect.Layer(kEfcImage, false, kLogoImageSet, kLogoImage)
         .Track(kTrackContent)
         .Key(0, content::ImageContent{.w = static_cast<float>(picture.width), .h = static_cast<float>(picture.height)})
         .Track(kTrackColor)
@@ -118,6 +122,7 @@ void AddEffects(content::PackWriter& pack) {
     std::vector<std::vector<Bytes>> effects(8);
     effects[7] = {LogoEffect(0.0f), LogoEffect(0.6f), LogoEffect(0.6f)};
     pack.Add(kBattleSpecialEffectFile, TwoLevel(effects));
+    pack.Add(Name(kEffectImagePattern, kLogoImageSet, kLogoImage), content::WriteIcp(ToPaletted(TitlePicture())));
 }
 
 void AddWorld(content::PackWriter& pack) {

@@ -13,7 +13,6 @@
 #include "sample/MenuArt.h"
 #include "sample/PixelArt.h"
 #include "sample/SampleGame.h"
-#include "sample/TitleArt.h"
 
 namespace sample {
 namespace {
@@ -376,12 +375,10 @@ kk......
     return {content::WriteIcp(ToPaletted(packer.Sheet())), anim.Build()};
 }
 
-// The title: the icon badges (animations 0 .. 10, frame 0 each), the footer lantern (5) and the title picture the
-// logo effect shows.
+// The title: the icon badges (animations 0 .. 10, frame 0 each) and the footer lantern (5). The logo effect brings
+// its picture as an effect image of its own.
 SmallArt TitleArt() {
     SheetPacker packer(512, 128);
-    const Canvas picture = TitlePicture();
-    packer.Place(picture);  // at 0, 0, where the logo effect takes it from
     AnimationWriter anim;
     anim.Image(6, 6);
     std::vector<int> cellOf(11, -1);

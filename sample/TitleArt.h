@@ -4,7 +4,7 @@
 
 namespace sample {
 
-// The game's name as the title shows it, at the top left of the title image (texture slot 6).
+// The game's name as the title's logo effect shows it: its effect image (set 0, image 6, variant 0).
 Canvas TitlePicture();
 
 }  // namespace sample

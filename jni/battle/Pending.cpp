@@ -34,12 +34,3 @@ void BattleClass::BtlBgExec_OutBattle() {}
 bool BattleClass::ReadEnemyImage(int /*slot*/, int /*image*/, int /*variant*/) {
     return false;
 }
-
-// Effect images and weapon pictures that effects put on their layers: no image.
-int BattleClass::ReadPackBufferImage(int /*set*/, int /*a*/, int /*b*/) {
-    return -1;
-}
-int BattleClass::ReadWeaponImage(int /*a*/, int /*b*/) {
-    return -1;
-}
-void BattleClass::SetAnmOneImage(QelAnmCtrl& /*anm*/, int /*slot*/) {}

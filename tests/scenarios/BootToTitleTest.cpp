@@ -32,6 +32,13 @@ TEST(BootToTitle, TheSampleGameShowsItsLogosTitleAndMenuWithMusic) {
     EXPECT_EQ(std::filesystem::file_size(game.SaveDirectory() + "/save.bin"), 260000u);
     game.Step(90);
     game.Gl().SaveScreenshot("title");
+    // The logo's picture stands in its glow: the dark outlines of its letters and lanterns cross the row through them.
+    int outline = 0;
+    for (int x = 320; x < 960; ++x) {
+        const uint32_t argb = game.Gl().PixelAt(x, 140);
+        outline += ((argb >> 16) & 0xFF) < 96 && ((argb >> 8) & 0xFF) < 96 && (argb & 0xFF) < 96 ? 1 : 0;
+    }
+    EXPECT_GT(outline, 20) << "no logo over the glow";
     game.Tap(640, 360);
     game.Step(60);
     game.Gl().SaveScreenshot("title-menu");

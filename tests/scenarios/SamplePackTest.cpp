@@ -62,6 +62,7 @@ TEST_F(SamplePackTest, HoldsEveryFileTheBootAndTheTitleLoad) {
         "chara_set.dat",    "mpkh0.dat",          "mpk0_0.dat",    "bgm_loop.dat",    "se_setting.dat",
         "snd0_56.dat",      "snd1_1.dat",         "snd2_1.dat",    "snd2_2.dat",      "snd2_43.dat",
         "snd2_45.dat",      "snd2_47.dat",        "fldchr1_0.dat", "fldchr1_0_1.dat", "svchr1_0_1.dat",
+        "efcimg0_6_0.dat",
     };
     for (const char* name : names) EXPECT_TRUE(game.fileManager.IsFileExist(name)) << name;
     EXPECT_FALSE(game.fileManager.IsFileExist("snd0_55.dat"));
