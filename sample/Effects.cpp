@@ -126,18 +126,10 @@ void AddEffects(content::PackWriter& pack) {
 }
 
 void AddWorld(content::PackWriter& pack) {
-    // The field reads these; until it is built they hold only what the boot loads: a zeroed constant table, and
-    // animation and effect tables of no entries.
-    pack.Add(kFieldConstantFile, Bytes(320, 0));
+    // The field's animation and effect tables hold no entries yet.
     pack.Add(kFieldAnimationFile, EmptyEntryTable(false));
     pack.Add(kFieldEffectAnimationFile, EmptyEntryTable(true));
     pack.Add(kFieldEffectFile, EmptyEntryTable(true));
-
-    // Scenario 0's first map, empty until the field defines its layout.
-    content::MapPackWriter maps;
-    maps.Add(0, 0, Bytes(16, 0));
-    pack.Add(Name(kMapDirectoryPattern, 0, 0), maps.BuildDirectory());
-    pack.Add(Name(kMapPackPattern, 0, 0), maps.BuildPack(0));
 
     // Party sprites for every character image in every member's look: the field's walking sprite, and the larger
     // figure that the menus ("_1") and the save list show.

@@ -1,4 +1,5 @@
-// The sample game's sounds, synthesised: the title tune (music 56), the victory jingle (1) and five effects, with
+// The sample game's sounds, synthesised: the title tune (music 56), the town's tune (music 2), the victory jingle (1)
+// and five effects, with
 // the loop tables of music and effects. Fixed notes and no randomness: the same bytes on every build.
 
 #include <algorithm>
@@ -17,6 +18,7 @@ namespace {
 constexpr int kRate = 32000;
 constexpr int kTitleMusic = 56;
 constexpr int kVictoryJingle = 1;
+constexpr int kTownMusic = 2;
 
 // A note: MIDI key (0 rest), start and length in beats.
 struct Note {
@@ -120,6 +122,32 @@ content::Pcm TitleTune() {
     return ToPcm(mix, frames);
 }
 
+// A light walking tune in F major over eight bars, made to loop: a plucked melody over a skipping bass.
+content::Pcm TownTune() {
+    constexpr double kBpm = 112;
+    const std::vector<Note> melody =
+        Line({{72, 1},   {74, 0.5}, {76, 0.5}, {77, 1}, {72, 1},   {81, 1.5}, {79, 0.5}, {77, 2},   {74, 1}, {77, 0.5},
+              {76, 0.5}, {74, 1},   {70, 1},   {72, 3}, {0, 1},    {72, 1},   {77, 0.5}, {79, 0.5}, {81, 1}, {84, 1},
+              {82, 1},   {81, 1},   {79, 2},   {77, 1}, {76, 0.5}, {74, 0.5}, {76, 1},   {79, 1},   {77, 3}, {0, 1}});
+    std::vector<Note> bass, pad;
+    const int roots[8] = {53, 46, 48, 53, 50, 46, 48, 53};
+    const int chords[8][3] = {{65, 69, 72}, {58, 62, 65}, {60, 64, 67}, {65, 69, 72},
+                              {62, 65, 69}, {58, 62, 65}, {60, 64, 67}, {65, 69, 72}};
+    for (int bar = 0; bar < 8; ++bar) {
+        const double at = bar * 4.0;
+        for (int beat = 0; beat < 4; ++beat) bass.push_back({roots[bar] - 12 + (beat % 2 == 1 ? 7 : 0), at + beat, 1});
+        for (int k = 0; k < 3; ++k) pad.push_back({chords[bar][k], at, 4});
+    }
+    std::vector<double> mix;
+    Render(mix, melody, Voice::Pluck, kBpm);
+    Render(mix, melody, Voice::Flute, kBpm, 12);
+    Render(mix, bass, Voice::Bass, kBpm);
+    Render(mix, pad, Voice::Pad, kBpm);
+    const size_t frames = static_cast<size_t>(32 * 60.0 / kBpm * kRate);
+    for (size_t i = frames; i < mix.size(); ++i) mix[i - frames] += mix[i];
+    return ToPcm(mix, frames);
+}
+
 content::Pcm VictoryJingle() {
     constexpr double kBpm = 150;
     std::vector<double> mix;
@@ -154,9 +182,10 @@ std::string SoundName(int kind, int id) {
 }  // namespace
 
 void AddSounds(content::PackWriter& pack) {
-    pack.Add("bgm_loop.dat", LoopTable(kTitleMusic + 1, {kTitleMusic}));
+    pack.Add("bgm_loop.dat", LoopTable(kTitleMusic + 1, {kTitleMusic, kTownMusic}));
     pack.Add("se_setting.dat", LoopTable(48, {}));
     pack.Add(SoundName(0, kTitleMusic), content::WithSoundHeader(content::OggFile(TitleTune(), 0.3f), 0, 0));
+    pack.Add(SoundName(0, kTownMusic), content::WithSoundHeader(content::OggFile(TownTune(), 0.3f), 0, 0));
     pack.Add(SoundName(1, kVictoryJingle), content::OggFile(VictoryJingle(), 0.3f));
     // 1 confirm, 2 cancel or done, 3 refused, 43 cursor, 45 buzzer, 47 save.
     pack.Add(SoundName(2, 1), content::OggFile(Effect({{84, 0.25}, {91, 0.5}}, Voice::Pluck, 240)));

@@ -63,7 +63,9 @@ TEST(FieldSceneRun, EntersFromTheTitleRunsItsMainModeAndLeavesCleanly) {
     ASSERT_TRUE(game.RunUpdates(20));
     EXPECT_GT(field.controls.frames, 20);
     EXPECT_EQ(field.GetMode(), ToCode(FieldMode::Main));
-    EXPECT_EQ(field.pause.suspendWritten, 0) << "no map, no suspend record";
+    // The sample's first map, the town, is loaded, so the main mode has written its suspend record.
+    EXPECT_TRUE(field.mapValues.loaded);
+    EXPECT_EQ(field.pause.suspendWritten, 1);
 
     state.ModeChange(static_cast<int>(MainMode::Title), true);
     ASSERT_TRUE(game.RunUntil([] { return CurrentMode() == static_cast<int>(MainMode::Title); }, 10));

@@ -1,0 +1,543 @@
+// The field's content: the town of Emberford (map 0, where a new game begins), its two chip sets with their
+// attributes, water and shadow images, the field's constant table and the common events.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "content/EventScript.h"
+#include "content/FieldMapWriter.h"
+#include "content/ImageWriter.h"
+#include "content/MapPackWriter.h"
+#include "field/event/FlagsVariables.h"
+#include "field/scene/FieldConstants.h"
+#include "game/data/BootPack.h"
+#include "sample/PixelArt.h"
+#include "sample/SampleGame.h"
+
+namespace sample {
+namespace {
+
+using content::Bytes;
+namespace fc = field_constant;
+
+constexpr int kChip = 32;
+constexpr int kSheetColumns = 16;
+constexpr int kTownMap = 0;
+constexpr int kCommonEventMap = 1;
+constexpr int kCommonEventBase = 0;
+constexpr int kTownMusic = 2;  // Sounds.cpp
+constexpr int kSetTwo = 256;   // the first chip ID of the second chip set
+
+// Chips of the ground set (image 0).
+enum GroundChip {
+    kGrass = 1,
+    kPath = 2,
+    kWater = 3,  // 4 frames: 3 .. 6
+    kFlowers = 7,
+    kPlaza = 8,
+    kTallGrass = 9,
+    kShore = 10,
+    kGroundChips = 11,
+};
+// Chips of the building set (image 1), numbered within the set.
+enum BuildingChip {
+    kRedRoof = 1,
+    kRedEaves = 2,
+    kWall = 3,
+    kWindow = 4,
+    kDoor = 5,
+    kTreeTop = 6,
+    kTreeTrunk = 7,
+    kFence = 8,
+    kWell = 9,
+    kBlueRoof = 10,
+    kBlueEaves = 11,
+    kLamp = 12,
+    kBuildingChips = 13,
+};
+
+std::string Name(const char* pattern, int a, int b) {
+    char name[48];
+    std::snprintf(name, sizeof name, pattern, a, b);
+    return name;
+}
+
+// A fixed scatter: the same speckles on every build.
+bool Speck(int x, int y, int seed, int oneIn) {
+    const unsigned h = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u ^
+                       static_cast<unsigned>(seed) * 83492791u;
+    return (h >> 7) % static_cast<unsigned>(oneIn) == 0;
+}
+
+void Grass(Canvas& c, int ox, int oy) {
+    c.Fill(ox, oy, kChip, kChip, Ink('e'));
+    for (int y = 0; y < kChip; ++y) {
+        for (int x = 0; x < kChip; ++x) {
+            if (Speck(x, y, 1, 11)) c.Set(ox + x, oy + y, Ink('l'));
+            if (Speck(x, y, 2, 13)) c.Set(ox + x, oy + y, Ink('d'));
+        }
+    }
+}
+
+void Water(Canvas& c, int ox, int oy, int frame) {
+    c.Fill(ox, oy, kChip, kChip, Ink('b'));
+    for (int y = 0; y < kChip; y += 8) {
+        for (int x = 0; x < kChip; ++x) {
+            const int shift = (x + frame * 4 + y) % 16;
+            if (shift < 5) c.Set(ox + x, oy + y + (shift < 2 ? 0 : 1), Ink('c'));
+        }
+    }
+    for (int y = 2; y < kChip; y += 8) {
+        const int x = (y * 3 + frame * 8) % kChip;
+        c.Fill(ox + x, oy + y, 3, 1, Ink('C'));
+    }
+}
+
+void Tiles(Canvas& c, int ox, int oy, char base, char line, char light) {
+    c.Fill(ox, oy, kChip, kChip, Ink(base));
+    for (int y = 0; y < kChip; y += 8) {
+        c.Fill(ox, oy + y + 7, kChip, 1, Ink(line));
+        for (int x = (y / 8) % 2 * 4; x < kChip; x += 8) c.Fill(ox + x, oy + y, 1, 7, Ink(line));
+        c.Fill(ox, oy + y, kChip, 1, Ink(light));
+    }
+}
+
+void Wall(Canvas& c, int ox, int oy) {
+    c.Fill(ox, oy, kChip, kChip, Ink('Y'));
+    c.Fill(ox, oy, kChip, 3, Ink('h'));
+    c.Fill(ox, oy + kChip - 3, kChip, 3, Ink('h'));
+    c.Fill(ox, oy, 3, kChip, Ink('h'));
+    for (int i = 0; i < kChip; ++i) c.Set(ox + i, oy + kChip - 1, Ink('H'));
+}
+
+// The ground set: grass, path, four frames of water, flowers, the plaza's stones, tall grass and a shore.
+Canvas GroundSheet() {
+    Canvas c(kSheetColumns * kChip, kSheetColumns * kChip);
+    const auto at = [](int chip) { return std::pair{chip % kSheetColumns * kChip, chip / kSheetColumns * kChip}; };
+    {
+        auto [x, y] = at(kGrass);
+        Grass(c, x, y);
+    }
+    {
+        auto [x, y] = at(kPath);
+        c.Fill(x, y, kChip, kChip, Ink('y'));
+        for (int py = 0; py < kChip; ++py) {
+            for (int px = 0; px < kChip; ++px) {
+                if (Speck(px, py, 3, 9)) c.Set(x + px, y + py, Ink('S'));
+                if (Speck(px, py, 4, 15)) c.Set(x + px, y + py, Ink('Y'));
+            }
+        }
+    }
+    for (int f = 0; f < 4; ++f) {
+        auto [x, y] = at(kWater + f);
+        Water(c, x, y, f);
+    }
+    {
+        auto [x, y] = at(kFlowers);
+        Grass(c, x, y);
+        const int spots[][2] = {{5, 6}, {20, 4}, {12, 15}, {26, 18}, {7, 24}, {19, 27}};
+        const char petals[] = {'m', 'y', 'w', 'v', 'y', 'm'};
+        for (int i = 0; i < 6; ++i) {
+            const int fx = x + spots[i][0], fy = y + spots[i][1];
+            c.Fill(fx, fy + 2, 1, 3, Ink('d'));
+            c.Set(fx - 1, fy, Ink(petals[i]));
+            c.Set(fx + 1, fy, Ink(petals[i]));
+            c.Set(fx, fy - 1, Ink(petals[i]));
+            c.Set(fx, fy + 1, Ink(petals[i]));
+            c.Set(fx, fy, Ink('o'));
+        }
+    }
+    {
+        auto [x, y] = at(kPlaza);
+        Tiles(c, x, y, 'g', 'G', 'w');
+    }
+    {
+        auto [x, y] = at(kTallGrass);
+        Grass(c, x, y);
+        for (int blade = 0; blade < 9; ++blade) {
+            const int bx = x + 2 + blade * 3 + blade % 2, by = y + 8 + (blade * 7) % 12;
+            c.Fill(bx, by, 1, 10, Ink('d'));
+            c.Set(bx + 1, by - 1, Ink('l'));
+        }
+    }
+    {
+        auto [x, y] = at(kShore);
+        Water(c, x, y, 0);
+        c.Fill(x, y, kChip, 10, Ink('Y'));
+        c.Fill(x, y + 10, kChip, 2, Ink('y'));
+        for (int px = 0; px < kChip; px += 3) c.Set(x + px, y + 12, Ink('C'));
+    }
+    return c;
+}
+
+// The building set: roofs, walls, windows, a door, trees, a fence, a well and a lamp.
+Canvas BuildingSheet() {
+    Canvas c(kSheetColumns * kChip, kSheetColumns * kChip);
+    const auto at = [](int chip) { return std::pair{chip % kSheetColumns * kChip, chip / kSheetColumns * kChip}; };
+    {
+        auto [x, y] = at(kRedRoof);
+        Tiles(c, x, y, 'r', 'p', 'o');
+    }
+    {
+        auto [x, y] = at(kRedEaves);
+        Tiles(c, x, y, 'r', 'p', 'o');
+        c.Fill(x, y + 24, kChip, 8, Ink('H'));
+        c.Fill(x, y + 24, kChip, 2, Ink('h'));
+    }
+    {
+        auto [x, y] = at(kBlueRoof);
+        Tiles(c, x, y, 'i', 'n', 'b');
+    }
+    {
+        auto [x, y] = at(kBlueEaves);
+        Tiles(c, x, y, 'i', 'n', 'b');
+        c.Fill(x, y + 24, kChip, 8, Ink('H'));
+        c.Fill(x, y + 24, kChip, 2, Ink('h'));
+    }
+    {
+        auto [x, y] = at(kWall);
+        Wall(c, x, y);
+    }
+    {
+        auto [x, y] = at(kWindow);
+        Wall(c, x, y);
+        c.Fill(x + 8, y + 7, 17, 16, Ink('h'));
+        c.Fill(x + 10, y + 9, 13, 12, Ink('c'));
+        c.Fill(x + 16, y + 9, 1, 12, Ink('h'));
+        c.Fill(x + 10, y + 14, 13, 1, Ink('h'));
+        c.Fill(x + 11, y + 10, 3, 2, Ink('C'));
+        c.Fill(x + 7, y + 23, 19, 2, Ink('S'));
+    }
+    {
+        auto [x, y] = at(kDoor);
+        Wall(c, x, y);
+        c.Fill(x + 8, y + 6, 16, 26, Ink('H'));
+        c.Fill(x + 10, y + 8, 12, 24, Ink('h'));
+        c.Fill(x + 15, y + 8, 1, 24, Ink('H'));
+        c.Fill(x + 19, y + 19, 2, 2, Ink('y'));
+    }
+    {
+        auto [x, y] = at(kTreeTop);
+        const Canvas canopy = Canvas::FromGrid(R"(
+          dddddddddddd
+       dddeeeeeeeeeeeeddd
+     ddeeeeeelllleeeeeeeedd
+    deeeeeelllllllleeeeeeeed
+   deeeellllllleeeeeeleeeeeed
+  deeellllllleeeeeeellleeeeedd
+  deeeelllleeeeeeelllleeeeeedd
+ deeeeeeeeeeeeeeellleeeeeeeddd
+ deeeeeeeeleeeeeeeeeeeeeeeeddd
+ deeeeeellleeeeeeeeeeeeeeedddd
+deeeeeelllleeeeeeeeeeeeeeeedddd
+deeeeeeelleeeeeeeeeleeeeeedddd
+deeeeeeeeeeeeeeeeelllleeeddddd
+deeeeeeeeeeeeeeeeeellleeedddd
+deeeeeeeeeeeeeeeeeeeeeeeddddd
+deeeellleeeeeeeeeeeeeeeedddd
+ deellllleeeeeeeeeeeeeedddddd
+ deeeelleeeeeeeeeeeeeedddddd
+ ddeeeeeeeeeeeeeeeeedddddddd
+  ddeeeeeeeeeeeeeeedddddddd
+  dddeeeeeeeeeeeedddddddddd
+   dddddeeeeeeeeddddddddd
+    ddddddddddddddddddd
+      ddddddddddddddd
+        dddd   dddd
+)");
+        c.Blit(canopy.Outlined(Ink('k')), x, y + 3);
+    }
+    {
+        auto [x, y] = at(kTreeTrunk);
+        c.Fill(x + 12, y, 8, 22, Ink('h'));
+        c.Fill(x + 12, y, 2, 22, Ink('H'));
+        c.Fill(x + 10, y + 20, 12, 4, Ink('h'));
+        c.Fill(x + 8, y + 24, 16, 3, Ink('q'));
+    }
+    {
+        auto [x, y] = at(kFence);
+        c.Fill(x, y + 10, kChip, 3, Ink('h'));
+        c.Fill(x, y + 19, kChip, 3, Ink('h'));
+        for (int px : {3, 19}) {
+            c.Fill(x + px, y + 4, 5, 24, Ink('h'));
+            c.Fill(x + px, y + 4, 5, 1, Ink('S'));
+            c.Fill(x + px + 4, y + 4, 1, 24, Ink('H'));
+        }
+    }
+    {
+        auto [x, y] = at(kWell);
+        const Canvas well = Canvas::FromGrid(R"(
+  hhhhhhhhhhhhhhhhhhhhhhhhhhh
+  hHHHHHHHHHHHHHHHHHHHHHHHHHh
+   h                      h
+   h                      h
+   h          H           h
+   h          H           h
+   h          y           h
+    gggggggggggggggggggggg
+  ggGGGGGGGGGGGGGGGGGGGGGGgg
+  gGbbbbbbbbbbbbbbbbbbbbbbGg
+  gGbbbcbbbbbbbbbbbbcbbbbbGg
+  gGGGGGGGGGGGGGGGGGGGGGGGGg
+  gggGggggGggggGggggGggggGgg
+  ggggGggggGggggGggggGggggGg
+  gGggggGggggGggggGggggGgggg
+  gggGggggGggggGggggGggggGgg
+  GGGGGGGGGGGGGGGGGGGGGGGGGG
+)");
+        c.Blit(well.Outlined(Ink('k')), x + 2, y + 8);
+    }
+    {
+        auto [x, y] = at(kLamp);
+        c.Fill(x + 14, y + 10, 4, 20, Ink('k'));
+        c.Fill(x + 10, y + 28, 12, 3, Ink('k'));
+        c.Fill(x + 10, y + 1, 12, 10, Ink('k'));
+        c.Fill(x + 12, y + 3, 8, 6, Ink('Y'));
+        c.Fill(x + 13, y + 4, 3, 2, Ink('w'));
+    }
+    return c;
+}
+
+// The water's glints, drawn over the water chips: cell (1, 0).
+Canvas WaterSheet() {
+    Canvas c(kSheetColumns * kChip, kChip);
+    for (int y = 0; y < kChip; ++y) {
+        for (int x = 0; x < kChip; ++x) {
+            if (Speck(x, y, 5, 61)) c.Set(kChip + x, y, Ink('C'));
+        }
+    }
+    return c;
+}
+
+// Shadow cells by shade number: 1 whole, 2 the left half, 3 the top half.
+Canvas ShadowSheet() {
+    Canvas c(kSheetColumns * kChip, kChip);
+    c.Fill(kChip, 0, kChip, kChip, Ink('q'));
+    c.Fill(2 * kChip, 0, kChip / 2, kChip, Ink('q'));
+    c.Fill(3 * kChip, 0, kChip, kChip / 2, Ink('q'));
+    return c;
+}
+
+content::ChipAttributes Plain(int category, int drawType = 0) {
+    content::ChipAttributes chip;
+    chip.category = category;
+    chip.drawType = drawType;
+    return chip;
+}
+
+content::ChipAttributes Blocking(int drawType = 0) {
+    content::ChipAttributes chip = Plain(0, drawType);
+    for (auto& ride : chip.normal) ride.values = {1, 1, 1, 1};
+    chip.walk.values = {1, 1, 1, 1};
+    return chip;
+}
+
+std::vector<content::ChipSetAttributes> ChipAttributes() {
+    content::ChipSetAttributes ground;
+    ground.hasWater = true;
+    ground.waterImage = 0;
+    ground.chips.resize(kGroundChips);
+    ground.chips[kGrass] = Plain(0);
+    ground.chips[kPath] = Plain(1);
+    ground.chips[kPlaza] = Plain(1);
+    for (int f = 0; f < 4; ++f) {
+        content::ChipAttributes water = Blocking();
+        water.category = 2;
+        water.animated = true;
+        water.animeType = 0;
+        water.animeFrames = 4;
+        water.animeSpeed = 1;
+        water.waterColumn = 1;
+        ground.chips[kWater + f] = water;
+    }
+    ground.chips[kFlowers] = Plain(0, 1);
+    ground.chips[kFlowers].waveAmplitude = 2;
+    ground.chips[kTallGrass] = Plain(3, 4);
+    ground.chips[kTallGrass].waveAmplitude = 3;
+    ground.chips[kShore] = Plain(2);
+
+    content::ChipSetAttributes buildings;
+    buildings.chips.resize(kBuildingChips);
+    for (int chip : {kRedRoof, kRedEaves, kBlueRoof, kBlueEaves, kWall, kWindow, kFence, kWell, kLamp}) {
+        buildings.chips[chip] = Blocking();
+    }
+    buildings.chips[kDoor] = Plain(1);
+    // The canopy covers what walks beneath it and sways in the wind; the trunk blocks.
+    buildings.chips[kTreeTop] = Plain(0, 1);
+    buildings.chips[kTreeTop].waveAmplitude = 1;
+    buildings.chips[kTreeTop].coverLow = 1;
+    buildings.chips[kTreeTrunk] = Blocking();
+    buildings.chips[kTreeTrunk].coverLow = 5;
+    buildings.chips[kTreeTrunk].drawType = 2;
+    return {ground, buildings};
+}
+
+// Emberford (map name 1): a path crossing at a stone plaza with its well, two houses, a pond behind a fence, trees
+// about.
+content::MapInfo Town() {
+    constexpr int w = 26, h = 16;
+    content::MapInfo town;
+    town.width = w;
+    town.height = h;
+    town.nameId = 1;
+    town.nameOnArrival = true;
+    town.clearChip = kGrass;
+    town.backgroundColour = 0x4FA64AFF;
+    town.hasShadows = true;
+    town.shadowImage = 0;
+    town.music = kTownMusic;
+    town.chipImages = {0, 1};
+    town.startLayer = 0;
+    town.startX = 10;
+    town.startY = 7;
+    town.scrollClamp = true;
+    town.startDirection = 1;
+
+    std::vector<int> ground(w * h, kGrass);
+    std::vector<int> above(w * h, 0);
+    std::vector<uint8_t> shade(w * h, 0);
+    const auto put = [w](std::vector<int>& grid, int x, int y, int chip) { grid[y * w + x] = chip; };
+    for (int x = 0; x < w; ++x) {
+        put(ground, x, 6, kPath);
+        put(ground, x, 7, kPath);
+    }
+    for (int y = 0; y < h; ++y) {
+        put(ground, 9, y, kPath);
+        put(ground, 10, y, kPath);
+    }
+    for (int y = 5; y <= 8; ++y) {
+        for (int x = 8; x <= 11; ++x) put(ground, x, y, kPlaza);
+    }
+    for (int y = 9; y <= 13; ++y) {
+        for (int x = 13; x <= 18; ++x) put(ground, x, y, y == 9 ? kShore : kWater);
+    }
+    const int flowers[][2] = {{1, 8}, {3, 9}, {6, 8}, {12, 5}, {22, 5}, {21, 8}, {7, 12}, {11, 11}, {20, 12}};
+    for (const auto& f : flowers) put(ground, f[0], f[1], kFlowers);
+    for (int x = 0; x < 7; ++x) put(ground, x, 11, kTallGrass);
+    for (int x = 1; x < 5; ++x) put(ground, x, 10, kTallGrass);
+
+    const auto house = [&](int x0, int y0, int width, int roof, int eaves) {
+        for (int x = x0; x < x0 + width; ++x) {
+            put(above, x, y0, kSetTwo + roof);
+            put(above, x, y0 + 1, kSetTwo + roof);
+            put(above, x, y0 + 2, kSetTwo + eaves);
+            put(above, x, y0 + 3, (x - x0) % 2 == 1 ? kSetTwo + kWindow : kSetTwo + kWall);
+            put(above, x, y0 + 4, kSetTwo + kWall);
+            shade[(y0 + 5) * w + x] = 3;
+        }
+        for (int y = y0; y < y0 + 5; ++y) shade[y * w + x0 + width] = 2;
+        put(above, x0 + width / 2, y0 + 4, kSetTwo + kDoor);
+        put(above, x0 + 1, y0 + 4, kSetTwo + kWindow);
+        put(above, x0 + width - 2, y0 + 4, kSetTwo + kWindow);
+    };
+    house(1, 0, 6, kRedRoof, kRedEaves);
+    house(12, 0, 6, kBlueRoof, kBlueEaves);
+
+    const auto tree = [&](int x, int y) {
+        put(above, x, y, kSetTwo + kTreeTop);
+        put(above, x, y + 1, kSetTwo + kTreeTrunk);
+        shade[(y + 1) * w + x] = 1;
+    };
+    const int trees[][2] = {{19, 0}, {21, 1}, {19, 3}, {0, 8}, {7, 9}, {12, 10}, {20, 9}, {23, 4}, {24, 12}, {2, 13}};
+    for (const auto& t : trees) tree(t[0], t[1]);
+    for (int x = 13; x <= 18; ++x) put(above, x, 8, kSetTwo + kFence);
+    put(above, 11, 5, kSetTwo + kWell);
+    put(above, 8, 5, kSetTwo + kLamp);
+    put(above, 8, 8, kSetTwo + kLamp);
+
+    town.layers.push_back({.chips = ground, .shadows = shade});
+    town.layers.push_back({.chips = above});
+    return town;
+}
+
+// The town's own event: on arrival its music starts, and the event's flag keeps it from starting again.
+Bytes TownEvents() {
+    content::Event arrival;
+    arrival.header.id = 0;
+    arrival.header.boot = 4;  // auto
+    arrival.header.flags[0] = {.enabled = true, .kind = 1, .number = 1, .set = false};
+    arrival.script.Command(ScriptCode::BgmPlay, {content::Byte(0), content::Word(kTownMusic)}).Flag(1, 1, 1).Exit();
+    std::vector<content::Event> events;
+    events.push_back(std::move(arrival));
+    return content::WriteEventSection(events);
+}
+
+// The common events, each at the base ID plus its number: item use (9, 10) and the vehicle (21) do nothing yet;
+// saving (15) is allowed everywhere; stepping (19) never hurts.
+Bytes CommonEvents() {
+    std::vector<content::Event> events;
+    const auto add = [&](int n, int answer) {
+        content::Event event;
+        event.header.id = kCommonEventBase + n;
+        event.header.boot = 0;
+        if (answer >= 0) {
+            event.script.Variable(2, 0, CalcOperator::Assign, {ReferenceType::Constant, 0, 0, answer});
+        }
+        event.script.Exit();
+        events.push_back(std::move(event));
+    };
+    add(common_event::kItemUse, -1);
+    add(common_event::kItemUseNow, -1);
+    add(common_event::kMaySave, 1);
+    add(common_event::kStepDamage, 0);
+    add(common_event::kVehicle, -1);
+    return content::WriteEventSection(events);
+}
+
+Bytes FieldConstants() {
+    content::FieldConstantWriter c;
+    c.Word(fc::kCommonEventBase, kCommonEventBase);
+    // System flags and variables the field keeps for itself, each its own.
+    for (int offset = fc::kItemEventFlag; offset <= fc::kMapNameVariable; ++offset) c.Byte(offset, 80 + offset);
+    c.Byte(fc::kSpeedLowest, 0).Byte(fc::kSpeedCommandLimit, 7).Byte(fc::kSpeedTableSize, 8);
+    c.Byte(fc::kSpeedDefault, 3).Byte(fc::kPlayerSpeed, 4);
+    const int speeds[] = {1, 1, 2, 2, 4, 4, 8, 8};
+    for (int i = 0; i < 8; ++i) c.Byte(fc::kSpeedTable + i, speeds[i]);
+    c.Byte(fc::kFrequencyLowest, 0).Byte(fc::kFrequencyLimit, 6).Byte(fc::kFrequencyDefault, 3);
+    const int frequencies[] = {240, 120, 60, 30, 15, 8, 1};
+    for (int i = 0; i < 7; ++i) c.Byte(fc::kFrequencyTable + i, frequencies[i]);
+    c.Byte(fc::kAnimeSpeedDefault, 2);
+    const int animeSpeeds[] = {4, 8, 16, 24, 32, 48, 64};
+    for (int i = 0; i < 7; ++i) c.Byte(fc::kAnimeSpeedTable + i, animeSpeeds[i]);
+    c.Byte(fc::kSizeClassDefault, 0);
+    c.Byte(fc::kAlphaLowest, 0).Byte(fc::kAlphaHighest, 255).Byte(fc::kAlphaDefault, 255);
+    c.Byte(fc::kJumpArc, 16).Byte(fc::kHeightLevels, 4);
+    c.Long(fc::kTimerMaximum, 5999);
+    c.Byte(fc::kTimerRed, 255).Byte(fc::kTimerGreen, 255).Byte(fc::kTimerBlue, 255);
+    c.Byte(fc::kFlashBlink, 8).Byte(fc::kAdvanceIconBlink, 16);
+    c.Word(fc::kLowestMapId, 0).Word(fc::kHighestMapId, kCommonEventMap).Word(fc::kCommonEventMap, kCommonEventMap);
+    const int intervals[] = {6, 12, 20, 30, 45, 60, 90};
+    for (int i = 0; i < 7; ++i) c.Byte(fc::kChipAnimeInterval + i, intervals[i]);
+    c.Byte(fc::kFarDivisor, 4);
+    c.Byte(fc::kObliqueLowest, 20).Byte(fc::kObliqueHighest, 80).Byte(fc::kObliqueStart, 45);
+    c.Byte(fc::kFogAngle, 60);
+    c.Word(fc::kZoomLowest, 2048).Word(fc::kZoomHighest, 8192).Word(fc::kZoomStart, 4096);
+    c.Byte(fc::kFogRed, 200).Byte(fc::kFogGreen, 220).Byte(fc::kFogBlue, 255);
+    for (int i = 0; i < 16; ++i) c.Byte(fc::kFixedSpeedTable + i, speeds[i % 8]);
+    c.Byte(fc::kMiniMapBlinkFlag, 95);
+    return c.Build(320);
+}
+
+}  // namespace
+
+void AddField(content::PackWriter& pack) {
+    pack.Add(kFieldConstantFile, FieldConstants());
+
+    content::MapInfo commonEntry;  // the common events' entry: a one-cell map no one visits
+    commonEntry.width = commonEntry.height = 1;
+    commonEntry.layers.push_back({.chips = {0}});
+    content::MapPackWriter maps;
+    maps.Add(0, kTownMap, content::BuildMapEntry(Town(), TownEvents(), content::MapEncounters{}));
+    maps.Add(0, kCommonEventMap, content::BuildMapEntry(commonEntry, CommonEvents(), content::MapEncounters{}));
+    pack.Add(Name(kMapDirectoryPattern, 0, 0), maps.BuildDirectory());
+    pack.Add(Name(kMapPackPattern, 0, 0), maps.BuildPack(0));
+
+    pack.Add(Name("mc%d_%d.dat", 0, 0), content::WriteIcp(ToPaletted(GroundSheet())));
+    pack.Add(Name("mc%d_%d.dat", 1, 0), content::WriteIcp(ToPaletted(BuildingSheet())));
+    pack.Add(Name("mcw%d_%d.dat", 0, 0), content::WriteIcp(ToPaletted(WaterSheet())));
+    pack.Add(Name("mcs%d_%d.dat", 0, 0), content::WriteIcp(ToPaletted(ShadowSheet())));
+    pack.Add("capk2.dat", content::BuildChipAttributeFile(ChipAttributes()));
+}
+
+}  // namespace sample
