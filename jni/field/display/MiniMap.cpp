@@ -385,6 +385,7 @@ int FieldClass2::CreateWorldMapImage(int slot) {
     uint8_t* image = LoadICPDataBuffer(body, length);
     file.free();
     if (image == nullptr) return 0;
+    const int64_t stream = int64_t{length} / 4 * 3;  // the decoded bytes: three of every carrier pixel's four
     const int w = 2 * info.width, h = 2 * info.height;
     QelTexture* tex = RecreateTexture(slot, w, h, *layer);
     if (tex == nullptr) {
@@ -403,9 +404,9 @@ int FieldClass2::CreateWorldMapImage(int slot) {
                 for (int k = 0; k < 4; ++k) {
                     const int px = 2 * (chip % kChipImageColumns) + k % 2, py = 2 * (chip / kChipImageColumns) + k / 2;
                     const int64_t at = block + int64_t{py} * kWorldImageWidth + px;
-                    if (at >= length) continue;  // a short image leaves the pixel clear
+                    if (at >= stream) continue;  // a short image leaves the pixel clear
                     const int64_t entry = kWorldPaletteAt + int64_t{image[at]} * 4;
-                    if (entry + 4 > length) continue;
+                    if (entry + 4 > stream) continue;
                     std::memcpy(buffer + (int64_t{2 * y + k / 2} * bw + 2 * x + k % 2) * 4, image + entry, 4);
                 }
             }
