@@ -167,12 +167,6 @@ void FieldClass2::InitEffectInfos() {}
 void FieldClass2::MoveEffects() {}
 void FieldClass2::ReleaseEffect() {}
 
-// display/MiniMap.cpp
-void FieldClass2::DrawMiniMap(QelGraphics3D* /*g*/) {}
-bool FieldClass2::IsWorldMapEnable() const {
-    return false;
-}
-
 // display/Resources.cpp
 void FieldClass2::DrawMapName(QelGraphics3D* /*g*/) {}
 void FieldClass2::DrawMoveTriggerDamage(QelGraphics3D* /*g*/) {}
@@ -215,10 +209,6 @@ int FieldClass2::SortIndexOfChara(QelGraphics3D* /*g*/) {
 void FieldClass2::SetLayerMask(QelGraphics3D* /*g*/) {}
 void FieldClass2::DrawSelectedEventIcon(QelGraphics3D* /*g*/, fMatrix44* /*matrix*/) {}
 void FieldClass2::DrawEffect(QelGraphics3D* /*g*/) {}
-void FieldClass2::InitMiniMap() {}
-void FieldClass2::LoadMiniMap() {}
-void FieldClass2::ReleaseMiniMap() {}
-void FieldClass2::MoveMiniMap() {}
 int FieldClass2::LoadResourceImage(int /*image*/, int /*palette*/) {
     return -1;
 }
