@@ -198,6 +198,15 @@ TEST_F(SentenceTest, AnEndingRollClimbsFromTheBottom) {
     EXPECT_LE(ink.top, 310);
 }
 
+TEST_F(SentenceTest, AnEndingRollSplitsAStoryLineAtItsLineBreaks) {
+    SetStory({{"Up\nDown", ""}, {"Far", ""}});
+    AsHost([&] { field.SetEndingMessage(0, 1, 60, true); });
+    const EndingMessage& e = field.messages.ending;
+    ASSERT_EQ(e.lineCount, 5);
+    const char* expected[] = {"Up", "Down", "", "Far", ""};
+    for (int i = 0; i < 5; ++i) EXPECT_STREQ(e.lines[i].text, expected[i]) << i;
+}
+
 TEST_F(SentenceTest, TheNameEntryGetsTheMemberAndTheDefaultName) {
     SetStory({{"", ""}, {"Prompt", ""}, {"Aldo", ""}});
     field.SetMenuNameInput(false, 1, 2, 3);

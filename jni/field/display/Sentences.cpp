@@ -31,6 +31,7 @@ constexpr int kEndingRollSpare = 428;
 constexpr int kScreenHeight = 384;
 constexpr int kEndingLineTop = -24;
 constexpr const char* kPageMark = "(P)";
+constexpr int kUnwrapped = -1;  // a wrapping width that keeps each line whole
 
 // Operand offsets of a SENTENCE line.
 namespace sentence_operand {
@@ -84,6 +85,13 @@ void ParseLines(const char* text, int width, MessageLine*& lines, int32_t& count
 int32_t Rgb(const ScriptLine& line, int at) {
     return static_cast<int32_t>(static_cast<uint32_t>(line.B(at)) << 24 | static_cast<uint32_t>(line.B(at + 1)) << 16 |
                                 static_cast<uint32_t>(line.B(at + 2)) << 8 | 0xFFu);
+}
+
+// The display lines of a text without wrapping; 0 for an empty text or without a font.
+int UnwrappedLineCount(const char* text) {
+    QelGraphics3D* g = Game().renderer;
+    if (g == nullptr || g->font == nullptr || text == nullptr || *text == '\0') return 0;
+    return std::max(0, Game().CalcStrLineCount(*g->font, text, kUnwrapped));
 }
 
 // The colour from `from` to `to` at step of steps (clamped), alpha kept opaque.
@@ -329,18 +337,32 @@ void FieldClass2::SetEndingMessage(int first, int last, int frames, bool scroll)
         e.pageLast = PageEnd(*this, first, last);
         return;
     }
-    const int count = 2 * (last - first + 1);
+    // Each story line gives its display lines (at least one) and an empty line after them.
+    const FontSize size(Game().renderer, kEndingFontSize);
+    int count = 0;
+    for (int i = first; i <= last; ++i) count += std::max(1, UnwrappedLineCount(GetMessageData(i))) + 1;
     {
         const ScopedMemoryList longLived(kMemoryLongLived);
         e.lines = static_cast<MessageLine*>(_MALLOC(count * static_cast<int>(sizeof(MessageLine))));
     }
     if (e.lines == nullptr) return;
-    e.lineCount = count;
+    const auto add = [&e, count](char* text) {
+        if (e.lineCount < count) {
+            e.lines[e.lineCount++].text = text;
+        } else {
+            _FREE(text);
+        }
+    };
     for (int i = first; i <= last; ++i) {
         const char* text = GetMessageData(i);  // a temporary text of list 0
+        MessageLine* parsed = nullptr;
+        int32_t parsedCount = 0;
+        ParseLines(text, kUnwrapped, parsed, parsedCount);
+        for (int k = 0; k < parsedCount; ++k) add(parsed[k].text);
+        _FREE(parsed);
         const ScopedMemoryList longLived(kMemoryLongLived);
-        e.lines[2 * (i - first)].text = _STRDUP(text);
-        e.lines[2 * (i - first) + 1].text = _STRDUP("");
+        if (parsedCount == 0) add(_STRDUP(text));
+        add(_STRDUP(""));
     }
 }
 
