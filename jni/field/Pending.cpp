@@ -32,14 +32,7 @@ int FieldClass2::GetPassFlags(const FieldCharaData* /*chara*/, int /*layer*/, in
                               int /*facingMask*/) const {
     return 0;
 }
-int FieldClass2::GetTimeCount() const {
-    return 0;
-}
-int FieldClass2::GetPushScriptButtonID() const {
-    return 0;
-}
 void FieldClass2::DrawChara(QelGraphics3D* /*g*/, FieldCharaData* /*chara*/, fMatrix44* /*matrix*/) {}
-void FieldClass2::DrawFade(QelGraphics3D* /*g*/, const FadeInfo& /*fade*/) {}
 
 FieldCharaData* FieldClass2::GetCharaOfEventID(int id) {
     FieldCharaData* end = charas + kFieldCharaSlots;
@@ -75,15 +68,6 @@ void FieldClass2::RemoveEffect(EffectInfo& /*info*/) {}
 EffectInfo* FieldClass2::GetEffectInfoOfObserveID(int /*id*/) {
     return nullptr;
 }
-void FieldClass2::ScriptShake(const ScriptLine& /*line*/) {}
-void FieldClass2::SetFade(int /*kind*/, int /*wipe*/, int /*colour*/, int /*frames*/) {}
-void FieldClass2::SetMemberHp(MEMBER_STATUS* /*member*/, int /*value*/, bool /*absolute*/) {}
-void FieldClass2::SetMemberMp(MEMBER_STATUS* /*member*/, int /*value*/, bool /*absolute*/) {}
-void FieldClass2::SetMemberCondition(MEMBER_STATUS* /*member*/, int /*bits*/, bool /*set*/, bool /*normalise*/) {}
-void FieldClass2::SetMemberLevel(int /*member*/, int /*level*/, bool /*absolute*/) {}
-void FieldClass2::AddScriptButton(int /*id*/, int /*kind*/, const char* /*text*/, int /*x*/, int /*y*/, int /*width*/,
-                                  int /*height*/, bool /*confirm*/, bool /*followMenu*/) {}
-void FieldClass2::RemoveScriptButton(int /*id*/) {}
 void FieldClass2::LoadCharaImage(FieldCharaData* /*chara*/, int /*image*/, int /*palette*/) {}
 void FieldClass2::UpdateCharaAnimeChanged(FieldCharaData* /*chara*/) {}
 void FieldClass2::CalcCharacterImageData(const MEMBER_STATUS* /*member*/, int& /*image*/, int& /*palette*/) {}
@@ -180,23 +164,6 @@ void FieldClass2::MoveMapName() {}
 void FieldClass2::MovePalette() {}
 void FieldClass2::ReleaseResource() {}
 void FieldClass2::ReleaseResourceImages() {}
-
-void FieldClass2::DrawMoneyWindow(QelGraphics3D* /*g*/) {}
-void FieldClass2::DrawTimer(QelGraphics3D* /*g*/) {}
-void FieldClass2::InitFadeInfo() {}
-void FieldClass2::InitShakeInfo() {}
-void FieldClass2::InitTimerInfo() {}
-void FieldClass2::MoveFade() {}
-void FieldClass2::MoveShake() {}
-void FieldClass2::MoveTimer() {}
-
-// display/ScriptButtons.cpp
-void FieldClass2::InitScriptButton() {}
-bool FieldClass2::IsScriptButtonSelectPushEnable() const {
-    return false;
-}
-void FieldClass2::ReleaseScriptButton() {}
-void FieldClass2::SyncScriptButton() {}
 
 int FieldClass2::SortIndexOfChara(QelGraphics3D* /*g*/) {
     int n = 0;

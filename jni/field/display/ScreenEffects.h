@@ -43,6 +43,11 @@ struct FadeInfo {
     int32_t flashCounter;
 };
 
+// What a fade draws: the alpha of a colour fade, and the step handed to the game's wipe (which counts towards
+// covered when closing and towards clear when opening). A fade of no frames gives its end state.
+int FadeAlpha(const FadeInfo& fade);
+int FadeWipeStep(const FadeInfo& fade);
+
 namespace timer_flag {
 inline constexpr uint8_t kExists = 0x1;
 inline constexpr uint8_t kRunning = 0x2;
