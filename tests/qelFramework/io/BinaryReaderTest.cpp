@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,10 +12,11 @@
 
 #include "qelFramework/memory/MemoryList.h"
 
-// Counts the seeks of the library's readers; the test binary links with fseek wrapped.
+// Counts the seeks of the library's readers; the test binary links with fseek wrapped. Other tests' sound threads seek
+// too, so the count is atomic.
 extern "C" int __real_fseek(FILE* file, long offset, int whence);
 namespace {
-int g_seekCount = 0;
+std::atomic<int> g_seekCount = 0;
 }
 extern "C" int __wrap_fseek(FILE* file, long offset, int whence) {
     ++g_seekCount;
