@@ -1,4 +1,5 @@
 #include "menu/MenuUtil.h"
+#include "qelFramework/text/Utf8.h"
 
 #include <cstring>
 
@@ -18,8 +19,7 @@ void copyText(char* out, int capacity, const char* text) {
     const size_t room = static_cast<size_t>(capacity) - 1;
     if (length > room) {
         length = room;
-        // Back off continuation bytes so that the cut falls before a character.
-        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+        length = BackToCharacterStart(text, length);
     }
     if (length > 0) std::memcpy(out, text, length);
     out[length] = '\0';

@@ -9,6 +9,7 @@
 #include "qelFramework/graphics/Graphics3D.h"
 #include "qelFramework/host/QelView.h"
 #include "qelFramework/input/TouchPanel.h"
+#include "qelFramework/text/Utf8.h"
 #include "ui/WidgetMath.h"
 
 namespace {
@@ -95,8 +96,7 @@ void JobsMenuConfigListControl::SetRowText(CONFIG_LIST_ITEM& row, const char* la
     size_t length = std::strlen(label);
     if (length > kLabelBytes) {
         length = kLabelBytes;
-        // Back off continuation bytes so that the cut falls before a character.
-        while (length > 0 && (static_cast<unsigned char>(label[length]) & 0xC0) == 0x80) --length;
+        length = BackToCharacterStart(label, length);
     }
     std::memcpy(row.text, label, length);
 }

@@ -176,8 +176,8 @@ TEST_F(CameraTest, CameraAdjustmentMovesToItsTargetAndStaysThere) {
 TEST_F(CameraTest, FarLayerOffsetsWithAZeroDivisorConstant) {
     FarBackground& far = field.view.far;
     far.layerCount = 2;
-    far.rect[2] = 100;
-    far.rect[3] = 50;
+    far.rect.width = 100;
+    far.rect.height = 50;
     far.scrollX = 250;
     far.scrollY = 70;
     field.view.scroll[0].followX = 40;

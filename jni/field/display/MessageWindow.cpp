@@ -87,7 +87,7 @@ int AppendText(char* buffer, int length, const char* text) {
     int bytes = static_cast<int>(strnlen(text, static_cast<size_t>(std::max(0, room) + 1)));
     if (bytes > room) {
         bytes = std::max(0, room);
-        while (bytes > 0 && (static_cast<uint8_t>(text[bytes]) & 0xC0) == 0x80) --bytes;
+        bytes = static_cast<int>(BackToCharacterStart(text, static_cast<size_t>(bytes)));
     }
     std::memcpy(buffer + length, text, static_cast<size_t>(bytes));
     buffer[length + bytes] = '\0';

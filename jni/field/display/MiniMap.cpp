@@ -14,6 +14,7 @@
 #include "qelFramework/graphics/ImageDecode.h"
 #include "qelFramework/graphics/Texture.h"
 #include "qelFramework/graphics/TextureManager.h"
+#include "qelFramework/math/Color.h"
 #include "qelFramework/memory/MemoryList.h"
 
 namespace {
@@ -285,7 +286,7 @@ void FieldClass2::DrawMiniMapOfFloor(QelGraphics3D* g) {
     QelTexture* tex = miniMap.texture != 0 ? GetTexture(miniMap.texture) : nullptr;
     if (tex == nullptr || !tex->HasName()) return;
     const int alpha = miniMap.alpha * 255 / 100;
-    g->materialColor = static_cast<ColorWord>(static_cast<int>(alpha * 0.5f) & 0xFF);
+    g->materialColor = WithAlpha(0u, static_cast<int>(alpha * 0.5f));  // black, half as opaque as the map
     g->FillRect(kMiniMapOrigin, kMiniMapOrigin, kMiniMapRange, kMiniMapRange);
     const int sx = GetMiniMapStartX(), sy = GetMiniMapStartY();
     for (const MiniMapFace& f : miniMap.faces) {
@@ -332,8 +333,7 @@ void FieldClass2::DrawMiniMapOfPoint(QelGraphics3D* g, int mark, int cellX, int 
     const int dx = GetMiniMapDistanceX(cellX), dy = GetMiniMapDistanceY(cellY);
     const int left = std::clamp(dx - 1, 0, rx), top = std::clamp(dy - 1, 0, ry);
     const int right = std::clamp(width + dx, 0, rx), bottom = std::clamp(height + dy, 0, ry);
-    const uint32_t alpha = static_cast<uint32_t>(miniMap.alpha * 255 / 100) & 0xFF;
-    g->materialColor = static_cast<ColorWord>((kMiniMapMarkColours[mark] & 0xFFFFFF00u) | alpha);
+    g->materialColor = WithAlpha(static_cast<ColorWord>(kMiniMapMarkColours[mark]), miniMap.alpha * 255 / 100);
     g->DrawObliqueRect(GetMiniMapStartX() + left - 2, GetMiniMapStartY() + top - 2, std::max(4, right - left),
                        std::max(4, bottom - top));
 }

@@ -5,6 +5,7 @@
 #include "field/event/CommandSupport.h"
 #include "game/GameClass.h"
 #include "game/shell/App.h"
+#include "qelFramework/text/Utf8.h"
 
 using script_command::Bit;
 using script_command::WaitInMain;
@@ -162,7 +163,7 @@ void FieldClass2::CopyMemberName(char* out, const char* text) {
     size_t length = strnlen(text, kSavedNameBytes + 1);
     if (length > static_cast<size_t>(kSavedNameBytes)) {
         length = kSavedNameBytes;
-        while (length > 0 && (static_cast<uint8_t>(text[length]) & 0xC0) == 0x80) --length;
+        length = BackToCharacterStart(text, length);
     }
     std::memcpy(out, text, length);
 }

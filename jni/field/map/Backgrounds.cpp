@@ -9,6 +9,7 @@
 #include "game/shell/App.h"
 #include "qelFramework/animation/AnmCtrl.h"
 #include "qelFramework/graphics/Graphics3D.h"
+#include "qelFramework/math/Color.h"
 #include "qelFramework/math/QelMath.h"
 #include "qelFramework/memory/MemoryList.h"
 
@@ -43,10 +44,6 @@ bool HasData(const QelAnmCtrl* control) {
     return control != nullptr && control->data.HasBlob();
 }
 
-ColorWord WithAlpha(int32_t colour, int alpha) {
-    return (static_cast<ColorWord>(colour) & 0xFFFFFF00u) | static_cast<ColorWord>(alpha & 0xFF);
-}
-
 }  // namespace
 
 // ---- far background ----------------------------------------------------------------------------------------------
@@ -59,7 +56,7 @@ void FieldClass2::InitFar() {
         else
             control->Release();
     }
-    for (float& r : far.rect) r = 0.0f;
+    far.rect = Rectf{};
     far.scrollX = far.scrollY = 0;
     for (int i = 0; i < kFarLayers; ++i) far.offsetX[i] = far.offsetY[i] = 0;
     far.layerCount = 0;
@@ -101,10 +98,7 @@ void FieldClass2::SetFarAnime(int layer, int image) {
     control->playing = true;
     if (layer == 0) {
         const Rectf r = control->data.GetAnimeRect(0);
-        view.far.rect[0] = r.x;
-        view.far.rect[1] = r.y;
-        view.far.rect[2] = r.width;
-        view.far.rect[3] = r.height;
+        view.far.rect = r;
     }
 }
 
@@ -123,8 +117,8 @@ void FieldClass2::MoveFarScroll() {
     if (far.layerCount <= 1) return;
     const int64_t x = static_cast<int64_t>(far.scrollX) + GetScrollDistanceX(0);
     const int64_t y = static_cast<int64_t>(far.scrollY) + GetScrollDistanceY(0);
-    const auto w = static_cast<int64_t>(far.rect[2]);
-    const auto h = static_cast<int64_t>(far.rect[3]);
+    const auto w = static_cast<int64_t>(far.rect.width);
+    const auto h = static_cast<int64_t>(far.rect.height);
     int64_t k = static_cast<int64_t>(far.layerCount) * constants.U8(field_constant::kFarDivisor);
     for (int i = 0; i < far.layerCount && i < kFarLayers; ++i) {
         k = k < 1 ? 1 : k;
@@ -180,8 +174,8 @@ void FieldClass2::DrawFarOfBack(QelGraphics3D* g, QelAnmCtrl* control) {
 
 void FieldClass2::DrawFarOfFore(QelGraphics3D* g, QelAnmCtrl* control, int offsetX, int offsetY, int divisor) {
     if (g == nullptr || !HasData(control)) return;
-    const auto w = static_cast<int64_t>(view.far.rect[2]);
-    const auto h = static_cast<int64_t>(view.far.rect[3]);
+    const auto w = static_cast<int64_t>(view.far.rect.width);
+    const auto h = static_cast<int64_t>(view.far.rect.height);
     if (w <= 0 || h <= 0) return;
     const int64_t d = divisor < 1 ? 1 : divisor;
     const int64_t x0 = Wrap(offsetX / d + w, w);
@@ -205,7 +199,7 @@ void FieldClass2::InitBGLayerAnime() {
         bg.control = NewControl();
     else
         bg.control->Release();
-    for (float& r : bg.rect) r = 0.0f;
+    bg.rect = Rectf{};
     bg.offsetX = bg.offsetY = 0;
     bg.speedX = mapState.extras.bgLayerSpeedX;
     bg.speedY = mapState.extras.bgLayerSpeedY;
@@ -236,10 +230,7 @@ void FieldClass2::SetBGLayerAnime(int index, int image) {
     bg.control->SetAnimeID(index);
     bg.control->playing = true;
     const Rectf r = bg.control->data.GetAnimeRect(index);
-    bg.rect[0] = r.x;
-    bg.rect[1] = r.y;
-    bg.rect[2] = r.width;
-    bg.rect[3] = r.height;
+    bg.rect = r;
     bg.speedX = mapState.extras.bgLayerSpeedX;
     bg.speedY = mapState.extras.bgLayerSpeedY;
 }
@@ -262,7 +253,7 @@ void FieldClass2::MoveBGLayerAnime() {
 void FieldClass2::DrawBGLayerAnime(QelGraphics3D* g) {
     BGLayerAnime& bg = view.bgLayer;
     if (g == nullptr || mapState.extras.bgLayerPresent == 0 || !HasData(bg.control)) return;
-    const float w = bg.rect[2], h = bg.rect[3];
+    const float w = bg.rect.width, h = bg.rect.height;
     if (!(w >= 1.0f) || !(h >= 1.0f)) return;
     g->SetDepthTest(false);
     const fVector3 s = view.frame.scale;
@@ -321,8 +312,8 @@ void FieldClass2::DrawScreenFilter(QelGraphics3D* g) {
     const float strength = f.strength;
     const float a = MATH_MINF(strength, 1.0f);
     const float b = MATH_MINF(MATH_MAXF(strength - 1.0f, 0.0f), 1.0f);
-    const int alpha = f.colour & 0xFF;
-    const ColorWord clear = WithAlpha(f.colour, 0);
+    const int alpha = AlphaOf(static_cast<ColorWord>(f.colour));
+    const ColorWord clear = WithAlpha(static_cast<ColorWord>(f.colour), 0);
     g->SetTextureEnable(false);
     g->SetBlendMode(kBlendAlpha);
     if (f.kind == kFilterSideBars) {
@@ -332,13 +323,15 @@ void FieldClass2::DrawScreenFilter(QelGraphics3D* g) {
             g->FillRect(639 - n, -1, n + 2, 386, clear, c, clear, c);
         };
         bars(static_cast<ColorWord>(f.colour));
-        if (b > 0.0f) bars(WithAlpha(f.colour, static_cast<int>(static_cast<float>(alpha) * b)));
+        if (b > 0.0f)
+            bars(WithAlpha(static_cast<ColorWord>(f.colour), static_cast<int>(static_cast<float>(alpha) * b)));
     } else {
         const int rim = a > 0.0f ? static_cast<int>(static_cast<float>(alpha) * a) : 0;
-        g->FillCircle(320, 192, 381.18f, clear, WithAlpha(f.colour, rim), 16);
+        g->FillCircle(320, 192, 381.18f, clear, WithAlpha(static_cast<ColorWord>(f.colour), rim), 16);
         if (b > 0.0f) {
             g->FillCircle(320, 192, 381.18f, clear,
-                          WithAlpha(f.colour, static_cast<int>(static_cast<float>(alpha) * b)), 16);
+                          WithAlpha(static_cast<ColorWord>(f.colour), static_cast<int>(static_cast<float>(alpha) * b)),
+                          16);
         }
     }
 }

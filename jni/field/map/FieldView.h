@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "qelFramework/math/Geometry.h"
 #include "qelFramework/math/Matrix.h"
 #include "qelFramework/math/Vector.h"
 
@@ -88,7 +89,7 @@ struct ViewFrame {
 
 struct FarBackground {
     QelAnmCtrl* controls[kFarLayers];  // memory list 1
-    float rect[4];                     // x, y, w, h of the first animation
+    Rectf rect;                        // of the first animation
     int32_t scrollX;
     int32_t scrollY;
     int32_t offsetX[kFarLayers];
@@ -99,7 +100,7 @@ struct FarBackground {
 
 struct BGLayerAnime {
     QelAnmCtrl* control;  // memory list 1
-    float rect[4];
+    Rectf rect;           // of the animation shown
     int32_t offsetX;
     int32_t offsetY;
     int32_t speedX;

@@ -8,6 +8,7 @@
 #include "game/GameClass.h"
 #include "game/shell/App.h"
 #include "qelFramework/memory/MemoryList.h"
+#include "qelFramework/text/Utf8.h"
 
 namespace {
 
@@ -480,7 +481,7 @@ void FieldClass2::CopyMapName(char* out, const char* text) {
     size_t length = text != nullptr ? strnlen(text, kMost + 1) : 0;
     if (length > kMost) {
         length = kMost;
-        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+        length = BackToCharacterStart(text, length);
     }
     if (length > 0) std::memcpy(out, text, length);
     out[length] = '\0';

@@ -6,6 +6,7 @@
 #include "game/services/DrawingCells.h"
 #include "qelFramework/animation/AnmData.h"
 #include "qelFramework/graphics/Graphics3D.h"
+#include "qelFramework/math/Color.h"
 
 // The letterbox bars around the logical screen, with the local time, the host's battery state and the hourly chime,
 // drawn last in every frame; and the play time of menus and save screens.
@@ -19,7 +20,7 @@ constexpr int kBatteryCharging = 3, kBatteryFull = 4, kBatteryDischarging = 2;
 constexpr int kSeparatorVisibleTicks = 15;  // of every 30: the separator blinks once a second
 
 ColorWord Tint(int color, int alpha) {
-    return (static_cast<ColorWord>(color) & 0xFFFFFF00u) | static_cast<ColorWord>(alpha & 0xFF);
+    return WithAlpha(static_cast<ColorWord>(color), alpha);
 }
 
 SystemAnimationView ClockData(const SystemAnimations& animations) {

@@ -35,10 +35,6 @@ constexpr ColorWord kOpaqueBlack = 0x000000FFu;
 constexpr ColorWord kClearBlack = 0x00000000u;
 constexpr int kBorderBodyAlpha = 0x88;
 
-constexpr ColorWord WithAlpha(ColorWord colour, int alpha) {
-    return (colour & 0xFFFFFF00u) | static_cast<ColorWord>(alpha & 0xFF);
-}
-
 ColorWord Word(color4b c, int alpha) {
     return (static_cast<ColorWord>(c.r) << 24) | (static_cast<ColorWord>(c.g) << 16) |
            (static_cast<ColorWord>(c.b) << 8) | static_cast<ColorWord>(alpha & 0xFF);

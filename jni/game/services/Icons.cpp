@@ -2,6 +2,7 @@
 #include "game/services/DrawingCells.h"
 #include "qelFramework/animation/AnmData.h"
 #include "qelFramework/graphics/Graphics3D.h"
+#include "qelFramework/math/Color.h"
 
 // Icons, the hand cursor and small animations: cells and animations of the data of "sysanm.dat", drawn with the
 // textures of the animation control of the same index. An icon number is a cell number.
@@ -64,7 +65,7 @@ constexpr int kCursorFlags = kAnchorTopLeft;
 constexpr int kCursorBobTicks = 16;
 
 ColorWord Tint(int color, int alpha) {
-    return (static_cast<ColorWord>(color) & 0xFFFFFF00u) | static_cast<ColorWord>(alpha & 0xFF);
+    return WithAlpha(static_cast<ColorWord>(color), alpha);
 }
 
 ColorWord White(int alpha) {

@@ -10,6 +10,15 @@ using ColorWord = uint32_t;
 
 inline constexpr ColorWord kOpaqueWhite = 0xFFFFFFFFu;
 inline constexpr ColorWord kNoTint = 0xFFFFFFFFu;
+inline constexpr ColorWord kAlphaBits = 0xFFu;
+
+inline constexpr int AlphaOf(ColorWord colour) {
+    return static_cast<int>(colour & kAlphaBits);
+}
+// The colour with its alpha replaced by the low byte of alpha.
+inline constexpr ColorWord WithAlpha(ColorWord colour, int alpha) {
+    return (colour & ~kAlphaBits) | (static_cast<ColorWord>(alpha) & kAlphaBits);
+}
 
 // Channels 0 .. 255.
 struct color4b {

@@ -148,3 +148,10 @@ void Decode_UTF8_To_Sjis(char* dst, const char* src, int /*n*/) {
     if (dst == nullptr || src == nullptr) return;
     std::strcpy(dst, src);
 }
+
+size_t BackToCharacterStart(const char* text, size_t at) {
+    constexpr unsigned kContinuationMask = 0xC0;
+    constexpr unsigned kContinuationBits = 0x80;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & kContinuationMask) == kContinuationBits) --at;
+    return at;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // The character model of all text: NUL-terminated UTF-8 where a Thai consonant and up to three combining marks count
@@ -11,6 +12,9 @@ using CharCode = int64_t;
 inline constexpr CharCode kNoChar = -1;
 inline constexpr int kMaxCharBytes = 14;
 
+// Where text cut after at most `at` bytes keeps whole characters: the largest n <= at whose byte text[n] is not a
+// continuation byte (0 .. at; text holds at least at + 1 bytes).
+size_t BackToCharacterStart(const char* text, size_t at);
 // Bytes of the character at p; -1 for null or a lead byte 0xFE or 0xFF.
 int GetUTF8Size(const char* p);
 // The code of the character at p; its bytes copied to dst (no terminator) when dst is not null.
