@@ -211,7 +211,8 @@ void FieldClass2::MoveEffect() {
     }
 }
 
-// Each end takes its place on the screen: its character's, when it follows one, else the place it was added at.
+// Each end takes its place on the screen: its character's, when it follows one, else the place it was added at. The
+// object's reference point, where effect layers anchor, moves with it.
 void FieldClass2::MoveEffects() {
     const fVector3 scale = view.frame.scale;
     const fVector3 offset = view.frame.centreOffset;
@@ -238,6 +239,7 @@ void FieldClass2::MoveEffects() {
                 at.y = static_cast<float>(ToInt((static_cast<float>(info.positions[k][1]) - offset.y) * scale.y));
             }
             object->position = at;
+            object->referencePoint = at;
         }
     }
 }
@@ -315,7 +317,7 @@ void FieldClass2::SetEffectActor(BTLACT* actor, int x, int y) {
     actor->effectMirror = 0;
     if (object == nullptr) return;
     object->position = fVector3{static_cast<float>(x), static_cast<float>(y), 0.0f};
-    object->moveStart = object->position;
+    object->referencePoint = object->position;
 }
 
 // The object goes back to its pool unless the effect still shows it in one of its layers.
