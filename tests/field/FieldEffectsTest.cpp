@@ -52,8 +52,10 @@ protected:
             .Key(0, content::RectContent{.w = 8, .h = 8})
             .Track(kTrackAnchor)
             .Key(0, content::Anchor{.xMode = 1, .xAlign = 1, .yMode = 1, .yAlign = 1});
+        content::EffectWriter showsEnd(kLength);
+        showsEnd.Layer(kEfcAnimation, false, 0, 0);  // the first end's own object
         std::vector<std::vector<content::Bytes>> sets(kSet + 1);
-        sets[kSet] = {square.Build()};
+        sets[kSet] = {square.Build(), showsEnd.Build()};
         effects_ = content::BuildSpecialAnimations(sets);
         game.sharedFiles.battleSpecialEffect = bytearray{effects_.data(), static_cast<int32_t>(effects_.size()), 0};
         for (int slot = 0; slot < kFieldCharaSlots; ++slot) {
@@ -175,6 +177,27 @@ TEST_F(FieldEffectsTest, EffectEndComesOnceAndTheInfoGoesWithItsControls) {
     field.MoveEffect();
     EXPECT_EQ(field.effects.drawCount, 0);
     EXPECT_EQ(EffectEnds(), 2);
+}
+
+int ListedObjects(const QelObjManager& pool) {
+    int n = 0;
+    for (const QelObjCtrl* o = pool.head; o != nullptr && n <= pool.count; o = o->next) ++n;
+    return n;
+}
+
+// A removed effect that still shows an end's object keeps it until the effect is given back; then it returns to the
+// pool, so that stopped effects do not use the pool up.
+TEST_F(FieldEffectsTest, AnObjectShownByARemovedEffectReturnsWhenTheEffectIsGone) {
+    EffectInfo* info = field.AddEffect(kSet, 1, effect_flag::kFirstBound, -1, 0, 0, 0, 0, 0, 3);
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(field.effects.controls[info->index], nullptr);
+    EXPECT_EQ(ListedObjects(game.objPool), 2);
+    field.MoveEffect();
+    field.RemoveEffect(*info);
+    EXPECT_EQ(ListedObjects(game.objPool), 1);  // the second end's goes at once
+    for (int update = 0; update < kLength + 2; ++update) field.MoveEffect();
+    EXPECT_EQ(game.efcPool.head, nullptr);
+    EXPECT_EQ(ListedObjects(game.objPool), 0);
 }
 
 // An end bound to a character and following it takes the character's screen place, 16 above its feet, each frame;

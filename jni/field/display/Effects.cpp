@@ -60,6 +60,37 @@ void ResetEffectActor(BTLACT& actor) {
     actor.effectMirror = 0;
 }
 
+// Whether an effect, or an effect nested in it, shows the object or is anchored to it.
+bool EffectUses(const QelEfcCtrl& effect, const QelObjCtrl* object, int depth) {
+    if (effect.baseObject == object || effect.targetObject == object) return true;
+    for (int i = 0; effect.refs != nullptr && i < effect.data.layerCount; ++i) {
+        const QelEfcData::EfcRefObj& ref = effect.refs[i];
+        if (ref.object == object) return true;
+        if (depth > 0 && ref.effect != nullptr && ref.effect != &effect && EffectUses(*ref.effect, object, depth - 1)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr int kNestingChecked = 4;
+
+// An end's object that its effect still showed when the effect was removed is marked ended and kept; it goes back
+// to the pool once no effect uses it any more, so that removed effects do not use up the object pool.
+void FreeEndedObjects() {
+    QelObjManager& objects = Game().objPool;
+    const QelEfcManager& effects = Game().efcPool;
+    for (QelObjCtrl* object = objects.head; object != nullptr;) {
+        QelObjCtrl* next = object->next;
+        bool used = object->playing;
+        for (const QelEfcCtrl* c = effects.head; !used && c != nullptr; c = c->next) {
+            used = EffectUses(*c, object, kNestingChecked);
+        }
+        if (!used) Game().battle.FreeObjCtrl(*object);
+        object = next;
+    }
+}
+
 }  // namespace
 
 // ---- set-up ---------------------------------------------------------------------------------------------------------
@@ -203,6 +234,7 @@ void FieldClass2::MoveEffect() {
     battle.EfcCtrlWorkExec(nullptr);
     battle.ObjCtrlWorkExec();
     UpdateEffectsActive();
+    FreeEndedObjects();
     effects.drawCount = 0;
     const QelEfcManager* pool = GetEfcManager();
     for (QelEfcCtrl* c = pool != nullptr ? pool->head : nullptr; c != nullptr; c = c->next) {
