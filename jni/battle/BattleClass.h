@@ -104,6 +104,7 @@ public:
     // ---- Actors: reset, party and enemy set-up, looks (actor/Actor.cpp, actor/Enemy.cpp) ----
     void InitBtlPlayerParam();
     void SetBtlPlayerParam(BTLACT& actor, int member);
+    void PlaceMember(BTLACT& actor, const btl::FormationPartyRow& row, bool& used);  // a formation's placed member
     void SetMemberStatus(BTLACT& actor, int member, bool initial);
     void SetBtlPlayerAbility(BTLACT& actor);
     void SetBtlEquipParam(BTLACT& actor);
