@@ -30,7 +30,7 @@ int BattleClass::LoadBtlBg(int /*set*/, int /*number*/) {
 void BattleClass::ReleaseBtlBg() {}
 void BattleClass::BtlBgExec_OutBattle() {}
 
-// What the actors' set-up and entry call of the conditions, statuses, action engine, scripts and menu.
+// What the actors' set-up, entry and targets call of the conditions, statuses, action engine, scripts and menu.
 bool BattleClass::AddStatus(BTLACT& /*actor*/, btl::Statuses /*bits*/, bool /*direct*/) {
     return false;
 }
@@ -50,4 +50,7 @@ bool BattleClass::MovePos(BTLACT& /*actor*/, int /*x*/, int /*y*/, int /*frames*
 void BattleClass::SetWaitTime(int /*frames*/) {}
 BTLACT* BattleClass::SearchFreeAct(int /*enemySide*/) {
     return nullptr;
+}
+int BattleClass::CreateTargetIDList(BTLACT& /*actor*/, int* /*out*/, int /*kind*/, int /*targetType*/) {
+    return 0;
 }
