@@ -18,7 +18,6 @@ constexpr StatusExes kNotEffective =
 // Statuses of which mode 25 keeps one bearer.
 constexpr Statuses kMarkedByMode25 = Status::Float | Status::Images | Status::Regen | Status::Haste |
                                      Status::MagicWard | Status::PhysicalWard | Status::Reflect;
-constexpr int kTargetIdListMax = kActorCount;
 
 // The party's side: party actors and the summoned monster of slot 12.
 bool OnPartySide(const BTLACT& actor) {
@@ -317,7 +316,7 @@ void BattleClass::FillGivenEnemy(BTLACT* user, BTLACT* given, int flags) {
     if (given != nullptr && IsEnemyActor(*given)) SetTarget(user, given, flags);
     if (targets.targetBuf.count > 0 || (flags & static_cast<int>(TargetFlag::NoFallback)) != 0) return;
     if (user != nullptr && user->IsParty()) {
-        int list[kTargetIdListMax] = {};
+        int list[kTargetEntriesMax] = {};  // the menu's list holds up to 16 entries
         constexpr int kEnemyList = 4;
         const int count = CreateTargetIDList(*user, list, kEnemyList, kEnemyList);
         if (count > 0 && list[0] >= 0 && list[0] < kActorCount) {
