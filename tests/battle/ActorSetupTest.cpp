@@ -287,6 +287,47 @@ TEST_F(ActorSetupTest, WithoutATableThePartyFightsAndAnEndingBattleUsesItsOwnOrd
     EXPECT_EQ(battle.act[0].hp, battle.act[0].maxHp) << "an ending battle starts at full strength";
 }
 
+TEST_F(ActorSetupTest, ASpriteFollowsFormCostumeAndJobAndAnUnchangedKeyLoadsNothing) {
+    JOB_DATA jobs[2] = {};
+    jobs[1].modelImage = 12;
+    jobs[1].modelAnimation = 3;
+    game.master.jobs = jobs;
+    game.master.jobCount = 2;
+    MEMBER_STATUS& member = game.state.members[0];
+    member.ownModel = MEMBER_MODEL{30, 2, 0, 4, 1, 0};  // image, variant, animation set 4, default variant 1
+    const auto key = [](int animSet, int variant, int image) { return animSet << 24 | variant << 16 | image; };
+    const struct {
+        const char* what;
+        int job;
+        bool costume, deadSprite;
+        Statuses status;
+        int key;
+    } cases[] = {
+        {"the job's sprite", 1, false, false, {}, key(3, 1, 12)},
+        {"form A", 1, true, false, Status::FormA, key(0, 1, 1)},
+        {"form B", 1, false, false, Status::FormB, key(0, 1, 2)},
+        {"a costume", 1, true, false, {}, key(6, 5, 40)},
+        {"a job without a sprite", 0, false, false, {}, key(4, 2, 30)},
+        {"defeated, dead sprite asked", 1, false, true, Status::Defeated, key(4, 2, 30)},
+        {"defeated, job sprite", 1, false, false, Status::Defeated, key(3, 1, 12)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        member.job = c.job;
+        member.modelOverride = MODEL_OVERRIDE{c.costume ? uint8_t{1} : uint8_t{0}, 40, 5, 6};
+        QelAnmCtrl loaded{}, kept{};
+        loaded.Initialize();
+        kept.Initialize();
+        EXPECT_EQ(battle.ReadBtlPlayerModel(member, loaded, 8, -1, true, c.deadSprite, c.status), c.key);
+        EXPECT_NE(loaded.imageList, nullptr) << "bound to the slot's texture";
+        EXPECT_EQ(battle.ReadBtlPlayerModel(member, kept, 8, c.key, true, c.deadSprite, c.status), c.key);
+        EXPECT_EQ(kept.imageList, nullptr) << "the same key loads nothing";
+        loaded.Release();
+    }
+    game.master.jobs = nullptr;
+    game.master.jobCount = 0;
+}
+
 TEST_F(ActorSetupTest, BasePositionsFollowRowSlotAndPulls) {
     const struct {
         int slot, row, pulls;
