@@ -19,9 +19,7 @@ int BattleClass::BSC_GetValue(int /*kind*/, int /*n*/) {
 void BattleClass::DrawBattleWindow(QelGraphics3D* /*g*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/, bool /*second*/) {}
 
 // The field's encounter command, its effects and the bestiary.
-void BattleClass::InitAppearEnemy() {}
 void BattleClass::InitDropData() {}
-void BattleClass::LoadFormation(int /*n*/) {}
 void BattleClass::InitBtlAct() {}
 int BattleClass::CalcBtlRand(int /*n*/) {
     return 0;
@@ -31,6 +29,28 @@ int BattleClass::LoadBtlBg(int /*set*/, int /*number*/) {
 }
 void BattleClass::ReleaseBtlBg() {}
 void BattleClass::BtlBgExec_OutBattle() {}
-bool BattleClass::ReadEnemyImage(int /*slot*/, int /*image*/, int /*variant*/) {
+
+// What the actors' set-up, entry and targets call of the conditions, statuses, action engine, scripts and menu.
+bool BattleClass::AddStatus(BTLACT& /*actor*/, btl::Statuses /*bits*/, bool /*direct*/) {
     return false;
+}
+bool BattleClass::CheckHP(BTLACT& /*actor*/) {
+    return false;
+}
+void BattleClass::SetStatusPal(BTLACT& /*actor*/) {}
+void BattleClass::SetChrStatusNoDisp(BTLACT& /*actor*/) {}
+void BattleClass::KillEnemy(BTLACT& /*enemy*/) {}
+void BattleClass::SetStartAction(BTLACT& /*actor*/, int /*id*/, bool /*keepStatusDisplay*/) {}
+void BattleClass::SetPlayAction(BTLACT& /*actor*/, int /*id*/) {}
+void BattleClass::ResetChrAction(BTLACT& /*actor*/) {}
+void BattleClass::SetChrWaitAnim(BTLACT& /*actor*/) {}
+bool BattleClass::MovePos(BTLACT& /*actor*/, int /*x*/, int /*y*/, int /*frames*/, int /*animId*/) {
+    return false;
+}
+void BattleClass::SetWaitTime(int /*frames*/) {}
+BTLACT* BattleClass::SearchFreeAct(int /*enemySide*/) {
+    return nullptr;
+}
+int BattleClass::CreateTargetIDList(BTLACT& /*actor*/, int* /*out*/, int /*kind*/, int /*targetType*/) {
+    return 0;
 }
