@@ -130,6 +130,25 @@ TEST_F(FlowEndTest, ARestartRestoresTheStartOfTheBattleAndKeepsThePlacedMembers)
     EXPECT_EQ(battle.formation.partyTable[0].member, -1);
 }
 
+TEST_F(FlowEndTest, ThePauseFreezesTheBattleUntilThePauseKeyResumesIt) {
+    battle.flow.sceneState = battle.flow.nextSceneState = Scene::Main;
+    battle.Suspend();
+    const int ticks = battle.flow.battleTick, frames = battle.flow.frameCount;
+    for (int i = 0; i < 5; ++i) battle.BattleScene();
+    EXPECT_EQ(battle.flow.sceneState, Scene::Pause);
+    EXPECT_EQ(battle.flow.battleTick, ticks);
+    EXPECT_EQ(battle.flow.frameCount, frames);  // nothing of the battle ran
+    game.keys.trigger = 0x4000000;
+    battle.BattleScene();
+    game.keys.trigger = 0;
+    EXPECT_EQ(battle.flow.nextSceneState, Scene::Main);
+    battle.BattleScene();
+    EXPECT_EQ(battle.flow.sceneState, Scene::Main);
+    EXPECT_GT(battle.flow.frameCount, frames);
+    battle.BattleScene();
+    EXPECT_EQ(battle.flow.battleTick, ticks + 1);  // counted from the first update that begins outside the pause
+}
+
 TEST_F(FlowEndTest, TheGaugeOrderIsAShuffleOfEverySlot) {
     battle.ShuffleGaugeOrder();
     bool seen[kActorCount] = {};
