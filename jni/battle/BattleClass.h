@@ -98,6 +98,7 @@ public:
     void CalcDropAddPer();
     void AddEnemyDropData(BTLACT& enemy);
     void BattleScaduleWin();  // scene/Victory.cpp
+    void ShowLearntMagic(int message, int magic);
     void BattleScaduleLose();
     void BattleScaduleEscape();
 
