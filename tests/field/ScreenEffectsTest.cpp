@@ -148,24 +148,33 @@ TEST_F(ScreenEffectsTest, FadesRunTheirFramesAndRaiseTheirEnds) {
     EXPECT_EQ(field.screen.fade.state, static_cast<int>(FadeState::None));
 }
 
-TEST_F(ScreenEffectsTest, FadeOfNoFramesEndsAtItsFirstRunningStep) {
+TEST_F(ScreenEffectsTest, FadeOfNoFramesShowsItsEndStateAndEndsAtItsFirstRunningStep) {
     for (const int kind : {0, 1}) {
         for (const int wipe : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " wipe " << wipe);
+            const bool out = kind == 0;
+            // Covered once a fade out is done, clear once a fade in is: as drawn, colour or wipe.
+            const auto expectEndState = [&] {
+                const FadeInfo& f = field.screen.fade;
+                if (f.state == static_cast<int>(FadeState::None)) return;
+                if (wipe == 0) {
+                    EXPECT_EQ(FadeAlpha(f), out ? 255 : 0);
+                }
+                const WipeProgress p = CalcWipeProgress(FadeWipeStep(f), std::max(1, f.frames), out);
+                EXPECT_EQ(p.covered, out ? p.total : 0);
+            };
             field.triggers.count = 0;
             field.SetFade(kind, wipe, static_cast<int>(0x000000FFu), 0);
+            expectEndState();
             field.MoveFade();
+            expectEndState();
             EXPECT_EQ(Triggered(kTriggerFadeEnd), 0);
             field.MoveFade();
-            EXPECT_EQ(Triggered(kTriggerFadeEnd), 1) << "kind " << kind << " wipe " << wipe;
-            EXPECT_EQ(Triggered(kind == 0 ? kTriggerFadeOutEnd : kTriggerFadeInEnd), 1);
-            const bool out = kind == 0;
-            if (wipe == 0) {
-                EXPECT_EQ(FadeAlpha(field.screen.fade), out ? 255 : 0);
-            }
-            const WipeProgress p = CalcWipeProgress(FadeWipeStep(field.screen.fade), 1, out);
-            if (out) {
-                EXPECT_EQ(p.covered, p.total);
-            }
+            expectEndState();
+            EXPECT_EQ(Triggered(kTriggerFadeEnd), 1);
+            EXPECT_EQ(Triggered(out ? kTriggerFadeOutEnd : kTriggerFadeInEnd), 1);
+            EXPECT_EQ(out ? field.screen.fade.nextState : field.screen.fade.state,
+                      static_cast<int>(out ? FadeState::Held : FadeState::None));
         }
     }
 }

@@ -199,7 +199,8 @@ int FadeAlpha(const FadeInfo& fade) {
 }
 
 int FadeWipeStep(const FadeInfo& fade) {
-    if (fade.frames <= 0) return fade.kind == static_cast<int>(FadeKind::Out) ? 1 : 0;
+    // Step 1 of 1 is the wipe's end either way: covered when closing, clear when opening.
+    if (fade.frames <= 0) return 1;
     const int counter = std::clamp(fade.counter, 0, fade.frames);
     return fade.kind == static_cast<int>(FadeKind::Out) ? counter : fade.frames - counter;
 }
