@@ -21,7 +21,9 @@ protected:
     }
 
     // SHAKE: envelope, wave, length, x amplitude and period, y amplitude and period, wait, then the event IDs.
-    void Shake(int envelope, int wave, int length, int ax, int px, int ay, int py, std::vector<int> events = {}) {
+    // `count` is the number of IDs the line claims (-1: as many as given).
+    void Shake(int envelope, int wave, int length, int ax, int px, int ay, int py, std::vector<int> events = {},
+               int count = -1) {
         std::vector<uint8_t> line = {0,
                                      static_cast<uint8_t>(envelope),
                                      static_cast<uint8_t>(wave),
@@ -35,7 +37,7 @@ protected:
                                      static_cast<uint8_t>(py),
                                      1,
                                      0,
-                                     static_cast<uint8_t>(events.size())};
+                                     static_cast<uint8_t>(count < 0 ? static_cast<int>(events.size()) : count)};
         for (const int id : events) {
             line.push_back(static_cast<uint8_t>(id >> 8));
             line.push_back(static_cast<uint8_t>(id));
@@ -77,6 +79,14 @@ TEST_F(ScreenEffectsTest, RisingShakeGrowsToFullThenStaysSteadyAndMarksItsCharac
     EXPECT_EQ(peak, 4);  // the full amplitude, halved
     EXPECT_EQ(Triggered(kTriggerShakeEnd), 1);
     EXPECT_EQ(field.screen.shake.envelope, static_cast<int>(ShakeEnvelope::Steady));
+}
+
+TEST_F(ScreenEffectsTest, ShakeClaimingMoreEventsThanItsLineHoldsMarksOnlyThoseItHolds) {
+    Chara(3, 40);
+    Chara(5, 0);  // what an ID read past the line's end would name
+    Shake(1, 0, 0, 8, 8, 0, 0, {40}, 3);
+    EXPECT_TRUE(field.IsShakeTargetOfChara(&field.charas[3]));
+    EXPECT_FALSE(field.IsShakeTargetOfChara(&field.charas[5]));
 }
 
 TEST_F(ScreenEffectsTest, TriangleWaveRisesAndFallsByQuarters) {

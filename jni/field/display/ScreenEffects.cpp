@@ -90,8 +90,9 @@ void FieldClass2::ScriptShake(const ScriptLine& line) {
     s.offsetX = 0;
     s.offsetY = 0;
     std::fill(std::begin(s.targets), std::end(s.targets), 0u);
+    // Only the IDs the line holds: a count past its end must not read zeros as event IDs.
     const int count = line.B(13);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && line.Holds(14 + 2 * i, 2); ++i) {
         const FieldCharaData* chara = GetCharaOfEventID(line.W(14 + 2 * i));
         if (chara == nullptr || chara->slot < 0 || chara->slot >= kFieldCharaSlots) continue;
         s.targets[chara->slot / 32] |= 1u << (chara->slot % 32);
