@@ -8,6 +8,7 @@
 #include "game/GameClass.h"
 #include "game/shell/App.h"
 #include "qelFramework/graphics/Graphics3D.h"
+#include "qelFramework/math/Color.h"
 
 namespace {
 
@@ -32,17 +33,6 @@ constexpr int kTimerBlinkFrames = 7;
 constexpr int kMoneyMessage = 203;
 constexpr int kMoneyWindowX = 40;
 constexpr int kMoneyTextX = 76;
-
-// 0xRRGGBBAA as the game's colour, with the alpha replaced.
-int ColourWithAlpha(int rgba, int alpha) {
-    const auto value = static_cast<uint32_t>(rgba);
-    return GameClass::GetColor(static_cast<int>((value >> 24) & 0xFF), static_cast<int>((value >> 16) & 0xFF),
-                               static_cast<int>((value >> 8) & 0xFF), std::clamp(alpha, 0, 255));
-}
-
-int AlphaOf(int rgba) {
-    return static_cast<int>(static_cast<uint32_t>(rgba) & 0xFF);
-}
 
 // One axis of the shake: the offset at phase t of a wave with this amplitude and period.
 int ShakeOffset(const GameClass& game, int wave, int amplitude, int period, int t) {
@@ -193,7 +183,7 @@ void FieldClass2::MoveFade() {
 
 int FadeAlpha(const FadeInfo& fade) {
     if (fade.state == static_cast<int>(FadeState::None)) return 0;
-    const int full = AlphaOf(fade.colour);
+    const int full = AlphaOf(static_cast<ColorWord>(fade.colour));
     if (fade.frames <= 0) return fade.kind == static_cast<int>(FadeKind::Out) ? full : 0;
     const int64_t alpha = static_cast<int64_t>(std::clamp(fade.counter, 0, fade.frames)) * full / fade.frames;
     return static_cast<int>(alpha);
@@ -214,12 +204,12 @@ void FieldClass2::DrawFade(QelGraphics3D* g, const FadeInfo& fade) {
         if (fade.wipe > 0) {
             game.DrawWipe(g, fade.wipe - 1, FadeWipeStep(fade), std::max(1, fade.frames), out);
         } else if (const int alpha = FadeAlpha(fade); alpha > 0) {
-            game.SetColor(g, ColourWithAlpha(fade.colour, alpha));
+            game.SetColor(g, static_cast<int>(WithAlpha(static_cast<ColorWord>(fade.colour), alpha)));
             game.FillRect(0, 0, kScreenWidth, kScreenHeight);
         }
     }
     if (fade.flashCounter > 0 && (fade.flashCounter & constants.U8(field_constant::kFlashBlink)) != 0) {
-        game.SetColor(g, ColourWithAlpha(fade.flashColour, AlphaOf(fade.flashColour)));
+        game.SetColor(g, fade.flashColour);
         game.FillRect(0, 0, kScreenWidth, kScreenHeight);
     }
 }
