@@ -220,6 +220,18 @@ TEST_F(ScreenEffectsTest, FlashCountsDownToItsEnd) {
     EXPECT_EQ(Triggered(kTriggerFlashEnd), 1);
 }
 
+// A fade in clears its state when it ends, but a flash under way is not part of it: its waiting script would hang.
+TEST_F(ScreenEffectsTest, FlashOutlastsAFadeInThatEndsFirst) {
+    field.SetFade(static_cast<int>(FadeKind::In), 0, static_cast<int>(0x000000FFu), 1);
+    field.screen.fade.flashColour = static_cast<int>(0xFFFFFFFFu);
+    field.screen.fade.flashCounter = 6;
+    for (int frame = 0; frame < 2; ++frame) field.MoveFade();
+    EXPECT_EQ(Triggered(kTriggerFadeInEnd), 1);
+    EXPECT_EQ(field.screen.fade.flashColour, static_cast<int>(0xFFFFFFFFu));
+    for (int frame = 0; frame < 4; ++frame) field.MoveFade();
+    EXPECT_EQ(Triggered(kTriggerFlashEnd), 1);
+}
+
 TEST_F(ScreenEffectsTest, TimerStopsAtZeroOrAtTheMaximum) {
     using namespace timer_flag;
     const struct {
