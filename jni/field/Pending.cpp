@@ -22,9 +22,6 @@ void FieldClass2::SwapPartyMember(int a, int b) {
 }
 void FieldClass2::FieldImageDispose() {}
 
-int FieldClass2::EventOptionToCharaFlags(int /*options*/) {
-    return 0;
-}
 const CharaImageEntry* FieldClass2::GetCharaImageInfo(int /*entry*/) const {
     return nullptr;
 }
@@ -33,15 +30,6 @@ int FieldClass2::GetPassFlags(const FieldCharaData* /*chara*/, int /*layer*/, in
     return 0;
 }
 void FieldClass2::DrawChara(QelGraphics3D* /*g*/, FieldCharaData* /*chara*/, fMatrix44* /*matrix*/) {}
-
-FieldCharaData* FieldClass2::GetCharaOfEventID(int id) {
-    FieldCharaData* end = charas + kFieldCharaSlots;
-    FieldCharaData* found = std::find_if(charas, end, [id](const FieldCharaData& c) { return c.eventId == id; });
-    return found != end ? found : nullptr;
-}
-void FieldClass2::SetCharaFlags(FieldCharaData* chara, int bits, bool on) {
-    chara->flags = static_cast<uint16_t>(on ? chara->flags | bits : chara->flags & ~bits);
-}
 
 int FieldClass2::SetPaletteChange(int /*a*/, int /*b*/, int /*c*/, int /*d*/, int /*kind*/, int /*value*/) {
     return -1;
@@ -78,28 +66,6 @@ int FieldClass2::GetPartyEmptyPosition() const {
 void FieldClass2::SetPartyMember(int /*slot*/, int /*member*/, int /*formation*/) {}
 void FieldClass2::RemovePartyMember(int /*slot*/) {}
 void FieldClass2::PartyMemberAway() {}
-float FieldClass2::CalcCharaAnimeSpeed(int /*speed*/) const {
-    return 0.0f;
-}
-int FieldClass2::CharaAnimeTypeToDir(int /*type*/) {
-    return -1;
-}
-int FieldClass2::CharaAnimeTypeToTop(int /*type*/) {
-    return 0;
-}
-void FieldClass2::SetCharaCommand(FieldCharaData* /*chara*/, int /*command*/, bool /*keepSpeed*/, bool /*collide*/,
-                                  bool /*eighth*/) {}
-void FieldClass2::SetCharaEventActionStart(FieldCharaData* /*chara*/, int /*eventId*/, int /*frequency*/, int /*flags*/,
-                                           int /*count*/) {}
-void FieldClass2::SetCharaMove(FieldCharaData* /*chara*/, float /*stepX*/, float /*stepY*/, float /*stepHeight*/,
-                               int /*frames*/, int /*facing*/, int /*animeTop*/) {}
-void FieldClass2::SetCharaLookDir(FieldCharaData* /*chara*/, int /*facing*/, bool /*force*/) {}
-void FieldClass2::SetCharaPosition(FieldCharaData* /*chara*/, int /*layer*/, int /*cellX*/, int /*cellY*/,
-                                   int /*moveDir*/, float /*height*/, float /*offsetX*/, float /*offsetY*/) {}
-void FieldClass2::SetCharaPosition(FieldCharaData* /*chara*/, int /*layer*/, int /*cellX*/, int /*cellY*/,
-                                   int /*moveDir*/, int /*offsetX*/, int /*offsetY*/) {}
-void FieldClass2::SetCharaFixPosition(FieldCharaData* /*chara*/, int /*layer*/, float /*x*/, float /*y*/,
-                                      float /*height*/, int /*moveDir*/) {}
 
 Rectf FieldClass2::CalcSelectedRange(const FieldCharaData* /*chara*/) const {
     return Rectf{};
@@ -107,36 +73,42 @@ Rectf FieldClass2::CalcSelectedRange(const FieldCharaData* /*chara*/) const {
 CompressedPosition FieldClass2::GetAfterPosition(const FieldCharaData* chara) const {
     return CompressPosition(chara->layer, chara->cellX, chara->cellY);
 }
-int FieldClass2::GetDirOfLookAt(const FieldCharaData* a, const FieldCharaData* /*b*/) {
-    return a->lookDir;
-}
-void FieldClass2::InitEventData(FieldEventHeader /*header*/) {}
-void FieldClass2::SetCharaAppear(FieldCharaData* /*chara*/) {}
-void FieldClass2::SetCharaHide(FieldCharaData* /*chara*/) {}
 #undef FIELD_PENDING
-void FieldClass2::InitChara() {}
-void FieldClass2::InitPlayer(int /*layer*/, int /*cellX*/, int /*cellY*/, int /*moveDir*/, int /*offsetX*/,
-                             int /*offsetY*/) {}
 void FieldClass2::SetCharaAnimeControl(FieldCharaData* /*chara*/) {}
 void FieldClass2::InitPaletteChange() {}
 
 // Operations that the field's scene calls, neutral until their own files define them.
 
-// character/CharaActions.cpp
-void FieldClass2::MoveChara() {}
-
 void FieldClass2::InitShadow() {}
 void FieldClass2::ReleaseCharaImage() {}
 void FieldClass2::ReleaseShadow() {}
 
-void FieldClass2::InitCharaAnime() {}
-void FieldClass2::InitPlayer() {}
-void FieldClass2::ReleaseChara() {}
-
 // character/PassCheck.cpp
 void FieldClass2::InitMapCheckHitList() {}
+// Only the one rule that needs no map: nobody walks towards the player while standing on the player's cell.
+bool FieldClass2::IsValidCharaCommand(const FieldCharaData* chara, int command) const {
+    const FieldCharaData& target = charas[kPlayerSlot];
+    return command != chara_command::kWalkTowardsPlayer || chara->cellX != target.cellX || chara->cellY != target.cellY;
+}
+CompressedPosition FieldClass2::GetAfterPosition(const FieldCharaData* /*chara*/, int /*action*/, int layer, int cellX,
+                                                 int cellY, int level, int /*moveDir*/, int /*commandIndex*/) const {
+    return CompressPosition(layer, cellX, cellY, level, 8);
+}
+void FieldClass2::MoveCharaPassiveHit(FieldCharaData* /*chara*/, int /*moveDir*/) {}
+void FieldClass2::MoveCharaPassiveHit(FieldCharaData* /*chara*/) {}
+
+// character/Collision.cpp
+fVector3 FieldClass2::CalcMoveCharaPosition(FieldCharaData* chara, const fVector3& /*move*/, int /*passes*/) {
+    return fVector3{chara->posX, chara->posY, chara->height};
+}
+void FieldClass2::MoveCharaActionOfWalk(FieldCharaData* /*chara*/) {}
+void FieldClass2::MoveCharaActionAfter(FieldCharaData* /*chara*/) {}
+int FieldClass2::GetMoveAutoPassFlags(FieldCharaData* /*chara*/, int /*facingMask*/) {
+    return 0;
+}
 
 // character/PlayerControl.cpp
+void FieldClass2::MoveCharaControl(FieldCharaData* /*chara*/) {}
 bool FieldClass2::CalcRideAlightPosition(const FieldMapInfo& /*map*/, FieldCharaData* /*chara*/, int /*rideKind*/,
                                          bool /*fine*/, bool /*checkEvents*/, fVector2& /*out*/) {
     return false;
