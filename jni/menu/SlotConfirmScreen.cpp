@@ -29,7 +29,6 @@ constexpr int kClearedMarkAnimation = 8;
 constexpr float kClearedMarkX = 620, kClearedMarkY = 20;
 constexpr int kClearedMarkFlags = 9;
 constexpr int kOpaque = 255;
-constexpr int kImageTint = static_cast<int>(0xFFFFFF00u);
 
 parts::PlayerStatusListCreateParam PartyOf(int slot) {
     return {kSlotPlayerListID,
@@ -119,7 +118,7 @@ void SlotConfirmScreen::onDraw(QelGraphics3D* g) {
     const SAVE_SLOT_INFO& entry = game.slotTable.slots[shownSlot_];
     if ((entry.fieldFlagWord & static_cast<int>(FieldFlagWord::GameCleared)) == 0) return;
     game.DrawClockIconAnime(g, kClearedMarkAnimation, 0, kClearedMarkX, kClearedMarkY, -1, kClearedMarkFlags, 0,
-                            kOpaque, kImageTint);
+                            kOpaque, kWhiteTint);
 }
 
 }  // namespace menu

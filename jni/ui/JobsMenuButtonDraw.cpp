@@ -11,7 +11,6 @@
 namespace {
 
 // The tint word that draws an image unchanged.
-constexpr int kImageTint = static_cast<int>(0xFFFFFF00u);
 constexpr ColorWord kLockShade = 0x00000088u;
 // Phases of the blinking text: 12 ticks each, hidden in the last of four.
 constexpr int kBlinkPhaseTicks = 12;
@@ -36,7 +35,7 @@ void JobsMenuButton::Draw(QelGraphics3D& g) {
 void JobsMenuButton::DrawFrame(QelGraphics3D& g) {
     GameClass& game = Game();
     const int w = TruncToInt(size.x), h = TruncToInt(size.y);
-    const auto icon = [&](int n) { game.DrawIcon(&g, n, 0.0f, 0.0f, kAnchorLeftTop, 0, 255, kImageTint); };
+    const auto icon = [&](int n) { game.DrawIcon(&g, n, 0.0f, 0.0f, kAnchorLeftTop, 0, 255, kWhiteTint); };
     const auto pair = [&](IconPair p, bool pressed) { icon(pressed ? p.pressed : p.resting); };
     const auto borderFill = [&]() {
         if (highlightWait > 0) {
@@ -52,7 +51,7 @@ void JobsMenuButton::DrawFrame(QelGraphics3D& g) {
         case kTypeButton: {
             const bool pressed = (isActive || isToggled) && highlightWait <= 0;
             if (highlightWait > 0) --highlightWait;
-            game.DrawButton(&g, 0, 0, w, h, alpha, pressed, kImageTint);
+            game.DrawButton(&g, 0, 0, w, h, alpha, pressed, kWhiteTint);
             break;
         }
         case kTypeUnderline: {
@@ -74,7 +73,7 @@ void JobsMenuButton::DrawFrame(QelGraphics3D& g) {
             break;
         }
         case kTypeBorderFramed: game.DrawBorderWindow(&g, 0, 0, w, h, alpha, borderFill(), 1, false); break;
-        case kTypeFrame: game.DrawWindowFrame(&g, 25, 0, 0, w, h, alpha, kImageTint); break;
+        case kTypeFrame: game.DrawWindowFrame(&g, 25, 0, 0, w, h, alpha, kWhiteTint); break;
         case kTypeArrowLeft: pair({widget_icon::kArrowLeft, widget_icon::kArrowLeft + 1}, isTouching); break;
         case kTypeArrowRight: pair({widget_icon::kArrowRight, widget_icon::kArrowRight + 1}, isTouching); break;
         case kTypeBookArrowLeft:
@@ -91,7 +90,7 @@ void JobsMenuButton::DrawFrame(QelGraphics3D& g) {
             }
             break;
         case kTypePartyTab: pair({widget_icon::kPartyTab, widget_icon::kPartyTabToggled}, isToggled); break;
-        case kTypeOption: game.DrawConfigButton(&g, 0, 0, w, h, alpha, isToggled, kImageTint); break;
+        case kTypeOption: game.DrawConfigButton(&g, 0, 0, w, h, alpha, isToggled, kWhiteTint); break;
         case kTypePlay: icon(widget_icon::kPlay); break;
         case kTypeStop: icon(widget_icon::kStop); break;
         case kTypeGlow: DrawGlow(g); break;
@@ -99,12 +98,12 @@ void JobsMenuButton::DrawFrame(QelGraphics3D& g) {
         case kTypeIcon:
             if (typeIconId >= 0) {
                 const int n = typeIconId + (isTouching || isToggled ? 1 : 0);
-                game.DrawIcon(&g, n, 0.0f, 0.0f, kAnchorLeftTop, 0, alpha, kImageTint);
+                game.DrawIcon(&g, n, 0.0f, 0.0f, kAnchorLeftTop, 0, alpha, kWhiteTint);
             }
             break;
         case kTypeTitleIcon:
             game.DrawTitleIcon(&g, typeIconId, TruncToInt(size.x * 0.5f), TruncToInt(size.y * 0.5f), kAnchorLeftTop, 0,
-                               alpha, kImageTint);
+                               alpha, kWhiteTint);
             break;
         default: break;  // kTypeNone, kTypeBlank and unknown types have no frame
     }
@@ -116,7 +115,7 @@ void JobsMenuButton::DrawGlow(QelGraphics3D& g) {
     const float t = g.GetNowFontSize() * 0.5f + 2.0f;
     const int hh = TruncToInt(t);
     const float r = std::max(8.0f, w * 0.25f);
-    const ColorWord c = glowColor, c0 = glowColor & 0xFFFFFF00u;
+    const ColorWord c = glowColor, c0 = WithAlpha(glowColor, 0);
     const int left = TruncToInt(r), width = TruncToInt(w - 2.0f * r), middle = TruncToInt(h * 0.5f);
     g.FillRect(left, TruncToInt(h * 0.5f - t), width, hh, c0, c0, c, c);
     g.FillRect(left, middle, width, hh, c, c, c0, c0);
@@ -156,7 +155,7 @@ void JobsMenuButton::DrawContent(QelGraphics3D& g) {
         x = TruncToInt(static_cast<float>(x) + (w - width));
     }
     if (icon >= 0) {
-        game.DrawIcon(&g, icon, static_cast<float>(std::min(x, kIconMaxX)), h * 0.5f, 0x11, 0, iconAlpha, kImageTint);
+        game.DrawIcon(&g, icon, static_cast<float>(std::min(x, kIconMaxX)), h * 0.5f, 0x11, 0, iconAlpha, kWhiteTint);
         x += iconW + TruncToInt(gap);
     }
     if (abilityIconId >= 0) {
@@ -180,7 +179,7 @@ void JobsMenuButton::DrawContent(QelGraphics3D& g) {
     if (isLocked) {
         g.materialColor = kLockShade;
         g.FillRect(0, 0, TruncToInt(w), TruncToInt(h));
-        game.DrawIcon(&g, widget_icon::kLock, w * 0.5f, h * 0.5f, 0x12, 0, 255, kImageTint);
+        game.DrawIcon(&g, widget_icon::kLock, w * 0.5f, h * 0.5f, 0x12, 0, 255, kWhiteTint);
     }
     if (fontSize > 0) g.SetFontSize(keptSize);
 }

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kTouchSound = 1;
 constexpr int kFrameStyle = 25;
-constexpr int kImageTint = static_cast<int>(0xFFFFFF00u);
 constexpr int kLabelAnchor = 0x11;
 constexpr int kLabelFontSize = 16;  // the registered controls draw at this size
 constexpr float kGlideLoss = 0.8f;
@@ -280,7 +279,7 @@ void JobsMenuConfigListControl::Draw(QelGraphics3D& g) {
     GameClass& game = Game();
     const int w = TruncToInt(size.x), h = TruncToInt(size.y);
     const int x0 = TruncToInt(position.x), y0 = TruncToInt(position.y);
-    game.DrawWindowFrame(&g, kFrameStyle, 0, 0, w, h, alpha, kImageTint);
+    game.DrawWindowFrame(&g, kFrameStyle, 0, 0, w, h, alpha, kWhiteTint);
     g.SetFontSize(static_cast<float>(fontSize));
     g.SetScissor(x0 + 4, y0 + 4, w - 8, h - 8);
     const int rowWidth = TruncToInt(cellSize.x), rowHeight = TruncToInt(cellSize.y);

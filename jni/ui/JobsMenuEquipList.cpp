@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kImageTint = static_cast<int>(0xFFFFFF00u);
 constexpr int kAllowedColour = static_cast<int>(0xFFFFFFFFu);
 constexpr int kBarredColour = static_cast<int>(0x808080FFu);
 constexpr int kBoxAlpha = 184;
@@ -82,7 +81,7 @@ void JobsMenuEquipList::Draw(QelGraphics3D& g) {
         const ITEM_DATA* data = game.GetItemData(actor->handItems[h]);
         if (data == nullptr) continue;
         const int x0 = TruncToInt(kHandWidth) * h;
-        game.DrawIcon(&g, game.GetItemIconIndex(*data), static_cast<float>(x0 + 90), cy, 0x11, 0, 255, kImageTint);
+        game.DrawIcon(&g, game.GetItemIconIndex(*data), static_cast<float>(x0 + 90), cy, 0x11, 0, 255, kWhiteTint);
         game.SetColor(&g, game.IsPartEquip(h, memberId) ? kAllowedColour : kBarredColour);
         if (data->name != nullptr) game.DrawString(&g, data->name, x0 + 112, TruncToInt(cy), 0x11);
     }

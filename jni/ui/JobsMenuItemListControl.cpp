@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kImageTint = static_cast<int>(0xFFFFFF00u);
 constexpr int kArrowBlinkTicks = 8;
 constexpr int kFrameStyleGradient = 25;
 constexpr int kFrameStyleTitle = 202;
@@ -233,11 +232,11 @@ void JobsMenuItemListControl::Draw(QelGraphics3D& g) {
     const int w = TruncToInt(size.x), h = TruncToInt(size.y);
     switch (frameType) {
         case kFrameWindow: game.DrawWindow(&g, 0, 0, w, h, alpha, false); break;
-        case kFrameGradient: game.DrawWindowFrame(&g, kFrameStyleGradient, 0, 0, w, h, alpha, kImageTint); break;
-        case kFrameTitle: game.DrawWindowFrame(&g, kFrameStyleTitle, 0, 0, w, h, alpha, kImageTint); break;
+        case kFrameGradient: game.DrawWindowFrame(&g, kFrameStyleGradient, 0, 0, w, h, alpha, kWhiteTint); break;
+        case kFrameTitle: game.DrawWindowFrame(&g, kFrameStyleTitle, 0, 0, w, h, alpha, kWhiteTint); break;
         case kFrameField:
             game.DrawWindowFrame(&g, kFrameStyleField, -kFieldFrameMarginX, -kFieldFrameMarginY,
-                                 w + 2 * kFieldFrameMarginX, h + 2 * kFieldFrameMarginY, alpha, kImageTint);
+                                 w + 2 * kFieldFrameMarginX, h + 2 * kFieldFrameMarginY, alpha, kWhiteTint);
             break;
         default: break;
     }
@@ -262,9 +261,9 @@ void JobsMenuItemListControl::Draw(QelGraphics3D& g) {
     if (!isArrowShow) return;
     const int b = WrapIndex(game.tickCounter / kArrowBlinkTicks, 2);
     if (scroll.y < 0.0f) {
-        game.DrawIcon(&g, widget_icon::kListArrowUp + b, size.x * 0.5f, 0.0f, 10, 0, alpha, kImageTint);
+        game.DrawIcon(&g, widget_icon::kListArrowUp + b, size.x * 0.5f, 0.0f, 10, 0, alpha, kWhiteTint);
     }
     if (scroll.y > CalcScrollMin().y) {
-        game.DrawIcon(&g, widget_icon::kListArrowDown + b, size.x * 0.5f, size.y, 0x22, 0, alpha, kImageTint);
+        game.DrawIcon(&g, widget_icon::kListArrowDown + b, size.x * 0.5f, size.y, 0x22, 0, alpha, kWhiteTint);
     }
 }

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kImageTint = static_cast<int>(0xFFFFFF00u);
 constexpr int kShadowHeight = 32;
 // The hand stands this far into its row.
 constexpr float kCursorIndent = 7.0f;
@@ -159,7 +158,7 @@ void JobsMenuJobListControl::Draw(QelGraphics3D& g) {
             JobsMenuListItem& entry = items[e];
             game.SetColor(&g, static_cast<int>(entry.isEnable ? 0xFFFFFFFFu : 0x808080FFu));
             const float xf = static_cast<float>(xi), yf = static_cast<float>(yi);
-            if (entry.isMark) game.DrawIcon(&g, widget_icon::kListMark, xf + cellW * 0.5f, yf, 10, 0, 255, kImageTint);
+            if (entry.isMark) game.DrawIcon(&g, widget_icon::kListMark, xf + cellW * 0.5f, yf, 10, 0, 255, kWhiteTint);
             entry.anime.position =
                 fVector3{xf + cellW * 0.5f + itemTextOffset.x, yf + cellH * 0.5f + itemTextOffset.y, 0.0f};
             entry.anime.Draw(g);

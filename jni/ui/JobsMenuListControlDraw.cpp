@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kImageTint = static_cast<int>(0xFFFFFF00u);
 constexpr int kTextEnabled = static_cast<int>(0xFFFFFFFFu);
 constexpr int kTextDisabled = static_cast<int>(0x808080FFu);
 constexpr int kTextHighlight = static_cast<int>(0x00FF80FFu);
@@ -131,16 +130,16 @@ void JobsMenuListControl::DrawArrowsAndDecoration(QelGraphics3D& g, const fVecto
         const int b = WrapIndex(tickCopy / kArrowBlinkTicks, 2);
         if (scroll.y < 0.0f) {
             game.DrawIcon(&g, widget_icon::kListArrowUp + b, size.x * 0.5f, 0.0f, kAnchorCentreTop, 0, alpha,
-                          kImageTint);
+                          kWhiteTint);
         }
         if (scroll.y > limit.y) {
             game.DrawIcon(&g, widget_icon::kListArrowDown + b, size.x * 0.5f, size.y, kAnchorCentreBottom, 0, alpha,
-                          kImageTint);
+                          kWhiteTint);
         }
     }
     if (frameType == kFrameDecorated) {
         g.SetScissor(x0, y0, w, h);
-        game.DrawWindowFrame(&g, 25, 0, 0, w, h, alpha, kImageTint);
+        game.DrawWindowFrame(&g, 25, 0, 0, w, h, alpha, kWhiteTint);
         g.ResetScissor();
     }
 }
@@ -157,7 +156,7 @@ void JobsMenuListControl::DrawEntryContent(QelGraphics3D& g, JobsMenuListItem& e
         if (frameType == kFrameBattle) {
             game.DrawBtlAbilityIcon(&g, entry.iconID, TruncToInt(xf + cw * 0.5f), yi + 6, 10, 0, 255);
         } else {
-            game.DrawIcon(&g, entry.iconID, static_cast<float>(tx), ty, anchor, 0, 255, kImageTint);
+            game.DrawIcon(&g, entry.iconID, static_cast<float>(tx), ty, anchor, 0, 255, kWhiteTint);
             int iconW = 0, iconH = 0;
             game.GetIconSize(entry.iconID, iconW, iconH);
             tx += iconW + (entry.message != nullptr ? static_cast<int>(kGapAfterIcon) : 0);
@@ -178,7 +177,7 @@ void JobsMenuListControl::DrawEntryContent(QelGraphics3D& g, JobsMenuListItem& e
     }
     if (entry.isMark) {
         game.DrawIcon(&g, widget_icon::kListMark, xf + cellW * 0.5f, static_cast<float>(yi) + cellH * 0.5f,
-                      kAnchorCentreTop, 0, 255, kImageTint);
+                      kAnchorCentreTop, 0, 255, kWhiteTint);
     }
     entry.anime.position = fVector3{xf + cellW * 0.5f, static_cast<float>(yi) + cellH * 0.5f, 0.0f};
     entry.anime.Draw(g);

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kImageTint = static_cast<int>(0xFFFFFF00u);
 constexpr int kTextColour = static_cast<int>(0xFFFFFFFFu);
 constexpr int kLeftTop = 9;
 constexpr int kRightMiddle = 0x0C;
@@ -168,7 +167,7 @@ void JobsMenuSaveListControl::Draw(QelGraphics3D& g) {
     const int x0 = TruncToInt(position.x), y0 = TruncToInt(position.y);
     const int w = TruncToInt(size.x), h = TruncToInt(size.y);
     const float cellW = cellSize.x, cellH = cellSize.y;
-    if (frameType == kFrameDecorated) game.DrawWindowFrame(&g, 25, 0, 0, w, h, alpha, kImageTint);
+    if (frameType == kFrameDecorated) game.DrawWindowFrame(&g, 25, 0, 0, w, h, alpha, kWhiteTint);
     LoadUseImage();
     g.SetScissor(x0 + 3, y0 + 3, w - 6, h - 6);
     ++drawCount;
@@ -229,7 +228,7 @@ void JobsMenuSaveListControl::DrawSlot(QelGraphics3D& g, int slot, int x, int y)
     SAVE_SLOT_PREVIEW& preview = game.slotTable.previews[slot];
     if ((info.fieldFlagWord & kClearedMarkBit) != 0) {
         game.DrawClockIconAnime(&g, kClearedMarkAnime, 0, static_cast<float>(x + 22),
-                                static_cast<float>(y) + 2.0f + cellH * 0.5f, -1, kLeftTop, 0, 255, kImageTint);
+                                static_cast<float>(y) + 2.0f + cellH * 0.5f, -1, kLeftTop, 0, 255, kWhiteTint);
     }
     put(info.mapName, 122, 14, kLeftTop);
     game.DrawPlayTime(&g, info.playSeconds, x + 74, y + 68, true);
@@ -250,7 +249,7 @@ void JobsMenuSaveListControl::DrawSlot(QelGraphics3D& g, int slot, int x, int y)
 
     g.SetFontSize(kSmallFontSize);
     game.DrawIcon(&g, widget_icon::kJob, static_cast<float>(x + 342), static_cast<float>(y + 38), kLeftTop, 0, 255,
-                  kImageTint);
+                  kWhiteTint);
     const JOB_DATA* job = IsJobNumber(leader.job) ? game.GetJobData(leader.job) : nullptr;
     if (job != nullptr) {
         const int jobLevel = leader.jobLevels[leader.job];

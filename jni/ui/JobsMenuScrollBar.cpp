@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kImageTint = static_cast<int>(0xFFFFFF00u);
 constexpr ColorWord kSliderTrackColor = 0x000000FFu;
 constexpr ColorWord kFillDark = 0x204080FFu;
 constexpr ColorWord kFillLight = 0x809EDFFFu;
@@ -135,7 +134,7 @@ void JobsMenuHolizontalBar::Draw(QelGraphics3D& g) {
     GameClass& game = Game();
     const int w = TruncToInt(size.x), h = TruncToInt(size.y);
     const int knobX = CalcKnobX();
-    game.DrawConfigButton(&g, 0, 0, w, h, 255, false, kImageTint);
+    game.DrawConfigButton(&g, 0, 0, w, h, 255, false, kWhiteTint);
     g.FillRect(4, 4, TruncToInt(size.x - 8.0f), TruncToInt(size.y - 8.0f), kSliderTrackColor, kSliderTrackColor,
                kSliderTrackColor, kSliderTrackColor);
     g.FillRect(4, 4, knobX - 2, TruncToInt(size.y - 8.0f), kFillDark, kFillLight, kFillDark, kFillLight);

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kFrameStyle = 25;
-constexpr int kImageTint = static_cast<int>(0xFFFFFF00u);
 constexpr int kDefaultTextSize = 12;
 constexpr int kTextLineSpare = 4;  // added to the text size for a line's height
 constexpr char kImageTag[] = "image";
@@ -161,7 +160,7 @@ void JobsMenuScrollWindow::Draw(QelGraphics3D& g) {
     if (!isShow) return;
     GameClass& game = Game();
     const int w = TruncToInt(size.x), h = TruncToInt(size.y);
-    game.DrawWindowFrame(&g, kFrameStyle, 0, 0, w, h, 255, kImageTint);
+    game.DrawWindowFrame(&g, kFrameStyle, 0, 0, w, h, 255, kWhiteTint);
     g.SetScissor(TruncToInt(position.x) + 4, TruncToInt(position.y) + 4, w - 8, h - 8);
     if (lines != nullptr) {
         const float keptSize = g.GetNowFontSize();

@@ -20,7 +20,6 @@ constexpr float kFixedPadInset = 0.5625f;  // of the pad size, from the lower-le
 constexpr float kLogicalScreenHeight = 384.0f;
 // Idle time counts in thirtieths of a second, at 30 updates a second.
 constexpr float kIdlePerUpdate = 1.0f;
-constexpr uint32_t kPadTint = 0xFFFFFF00u;
 
 QelAnmData* PadAnimations() {
     return GetSystemAnimation(Game().systemAnimations, JobsMenuSlidePad::kAnimationSet).data;
@@ -175,7 +174,7 @@ void JobsMenuSlidePad::Draw(QelGraphics3D& g) {
     const SystemAnimationView view = GetSystemAnimation(Game().systemAnimations, kAnimationSet);
     if (!view) return;
     QelTexture* texture = GetTexture(kTextureSlot);
-    const ColorWord colour = kPadTint | static_cast<uint32_t>(alpha & 0xFF);
+    const ColorWord colour = WithAlpha(kOpaqueWhite, alpha);
     const fVector3 at{origin.x, origin.y, 0.0f};
     const int dir = isActive ? CalcDir(nullptr) : 0;
     view.data->Draw(g, texture, kBaseAnimation, 0, at, 0, colour);

@@ -22,7 +22,6 @@ constexpr int kSaveButtonNarrowLabel = 64;
 constexpr int kButtonFadeStep = 32;
 constexpr int kHiddenTouchBlock = 2;
 constexpr int kControlsSettleFrames = 7;
-constexpr uint32_t kWhite = 0xFFFFFF00u;
 constexpr int kAbilityToggle = 0x100;
 
 // Soft-key labels of the main mode.
@@ -98,7 +97,7 @@ void ShowButton(JobsMenuButton* button, bool show) {
 void SetButtonAlpha(JobsMenuButton* button, int alpha) {
     if (button == nullptr) return;
     button->setAlpha(static_cast<unsigned char>(alpha));
-    button->setMessageColor(static_cast<int>(kWhite | static_cast<uint32_t>(alpha)));
+    button->setMessageColor(static_cast<int>(WithAlpha(kOpaqueWhite, alpha)));
 }
 
 fVector2 SlidePadCentre(JobsMenuSlidePad& pad) {

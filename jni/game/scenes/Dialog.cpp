@@ -13,7 +13,6 @@ namespace {
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 384;
 constexpr int kWhite = static_cast<int>(0xFFFFFFFF);
-constexpr int kTint = static_cast<int>(0xFFFFFF00);
 constexpr int kDimColor = 0x00000080;
 constexpr int kDialogWrapWidth = 617;
 constexpr int kAnchorCentre = 0x12;
@@ -265,7 +264,7 @@ void GameClass::DialogDraw() {
         if (dialog.choice != kDialogNo) DrawCursor(kYesButton.x, kCursorY, true);
     } else if (dialog.keyMode != static_cast<int>(DialogKeyMode::Custom)) {
         const int bob = (tickCounter & kContinueBlinkBit) == 0 ? kContinueIconBob : 0;
-        DrawIcon(g, kContinueIcon, kContinueIconX, kContinueIconY + bob, kAnchorLeftTop, 0, 255, kTint);
+        DrawIcon(g, kContinueIcon, kContinueIconX, kContinueIconY + bob, kAnchorLeftTop, 0, 255, kWhiteTint);
     }
     textWrapWidth = kTextWrapWidth;
 }

@@ -23,7 +23,6 @@ constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 384;
 constexpr ColorWord kOpaqueBlack = 0x000000FF;
 constexpr ColorWord kWhite = 0xFFFFFFFF;
-constexpr int kTint = static_cast<int>(0xFFFFFF00);
 
 constexpr int Text(SystemText text) {
     return static_cast<int>(text);
@@ -362,9 +361,9 @@ void GameClass::TitleSceneDraw(QelGraphics3D* g) {
     const char* copyright = GetSystemMessage(kCopyrightText);
     const int x = (kFooterCentringWidth - stringWidth(copyright)) / 2 + static_cast<int>(title.logoPosition.x);
     const int alpha = title.frameCounter == 0 ? 0 : 255;
-    DrawTitleIcon(g, kFooterIcon, x + 8, kFooterY, 9, 0, alpha, kTint);
+    DrawTitleIcon(g, kFooterIcon, x + 8, kFooterY, 9, 0, alpha, kWhiteTint);
     SetFontShadow(font, false);
-    SetColor(static_cast<int>(kOpaqueBlack & 0xFFFFFF00u) | alpha);
+    SetColor(static_cast<int>(WithAlpha(kOpaqueBlack, alpha)));
     DrawString(g, copyright, x + 18, kFooterY, kAnchorLeftMiddle);
     SetFontShadow(font, true);
     if (font != nullptr) font->SetSize(kNormalFontSize, false);

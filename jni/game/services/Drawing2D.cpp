@@ -440,7 +440,7 @@ void GameClass::DrawScrollBar(QelGraphics3D* g, int pos, int range, int visible,
     const QelAnmCell knobBottom = AtlasCell(atlasView, atlas::kKnobBottom);
     const int ends = knobTop.h + knobBottom.h;
     const ScrollBarLayout bar = CalcScrollBarLayout(pos, range, visible, height, up.h, down.h, ends, true);
-    const ColorWord colour = WithAlpha(0xFFFFFF00u, alpha);
+    const ColorWord colour = WithAlpha(kOpaqueWhite, alpha);
     DrawCellStretched(*g, atlasView, atlas::kScrollTrack, x, y + up.h, track.w, bar.track, colour);
     DrawCellAt(*g, atlasView, upCell, x, y, colour);
     DrawCellAt(*g, atlasView, downCell, x, y + height - down.h, colour);

@@ -15,10 +15,11 @@ int32_t g_SurfaceWidth = 0;
 int32_t g_SurfaceHeight = 0;
 
 // The environment and the activity class for the length of one call. The class is a local reference of the call's
-// frame, so it is given back when the call ends and never outlives it.
+// frame, so it is given back when the call ends and never outlives it; the environment belongs to the calling thread
+// and is only valid during the call, so the one of an enclosing call (or none) comes back when it ends.
 class HostFrame {
 public:
-    explicit HostFrame(JNIEnv* env) {
+    explicit HostFrame(JNIEnv* env) : enclosingEnv_(g_JNIEnv), enclosingActivity_(g_JNIActivity) {
         g_JNIEnv = env;
         g_JNIActivity = nullptr;
         if (env == nullptr) return;
@@ -31,10 +32,15 @@ public:
     }
     ~HostFrame() {
         if (g_JNIActivity != nullptr && g_JNIEnv != nullptr) g_JNIEnv->DeleteLocalRef(g_JNIActivity);
-        g_JNIActivity = nullptr;
+        g_JNIEnv = enclosingEnv_;
+        g_JNIActivity = enclosingActivity_;
     }
     HostFrame(const HostFrame&) = delete;
     HostFrame& operator=(const HostFrame&) = delete;
+
+private:
+    JNIEnv* enclosingEnv_;
+    jclass enclosingActivity_;
 };
 
 // Host touch actions beyond up are position updates.

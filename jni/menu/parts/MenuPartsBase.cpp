@@ -24,7 +24,6 @@ constexpr ConditionIcon kConditionIcons[] = {{0x40, 57}, {0x20, 58}, {0x10, 59},
                                              {0x04, 60}, {0x02, 61}, {0x01, 62}};
 constexpr float kConditionIconStep = 16.0f;
 constexpr int kIconAnchor = kAnchorLeftTop;
-constexpr uint32_t kNoTintColor = 0xFFFFFF00;
 
 }  // namespace
 
@@ -150,8 +149,7 @@ void MenuPartsBase::drawConditionIcon(QelGraphics3D* g, const MEMBER_STATUS* mem
     for (const ConditionIcon& condition : kConditionIcons) {
         place -= kConditionIconStep;
         if ((member->status & condition.bit) == 0) continue;
-        game.DrawIcon(g, condition.icon, place, static_cast<float>(y), kIconAnchor, 0, 255,
-                      static_cast<int>(kNoTintColor));
+        game.DrawIcon(g, condition.icon, place, static_cast<float>(y), kIconAnchor, 0, 255, kWhiteTint);
     }
 }
 

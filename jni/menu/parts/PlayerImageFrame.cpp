@@ -18,7 +18,6 @@ constexpr float kFigureX = 27.0f - 2.0f, kFigureY = 30.0f - 2.0f;
 constexpr int kBackRow = 1;
 // The strong border drawn around the figure frame, larger than the frame itself.
 constexpr int kOuterFrameW = 74, kOuterFrameH = 64;
-constexpr uint32_t kNoTintColor = 0xFFFFFF00;
 
 }  // namespace
 
@@ -72,7 +71,7 @@ void PlayerImageFrame::setPosition(const fVector2& position) {
 void PlayerImageFrame::drawBack(QelGraphics3D* g) {
     if (frame_ == nullptr) return;
     Game().DrawWindowFrame(g, atlas::kBorderFrameStrong, static_cast<int>(position_.x), static_cast<int>(position_.y),
-                           kOuterFrameW, kOuterFrameH, 255, static_cast<int>(kNoTintColor));
+                           kOuterFrameW, kOuterFrameH, 255, kWhiteTint);
 }
 
 }  // namespace menu::parts

@@ -15,7 +15,6 @@ constexpr int kWeakDivisor = 8;
 constexpr uint32_t kRed = 0xFF0000FF;
 constexpr uint32_t kYellow = 0xFFF000FF;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
-constexpr uint32_t kNoTintColor = 0xFFFFFF00;
 constexpr int kLeft = kAnchorLeftTop;
 constexpr int kRight = static_cast<int>(Anchor::Right) | static_cast<int>(Anchor::Top);
 constexpr int kTextSize = 12;
@@ -43,7 +42,7 @@ public:
         Number(limit, {limitX, at.y}, kRight);
     }
     void Icon(int icon, const fVector2& at) const {
-        game_.DrawIcon(g_, icon, origin_.x + at.x, origin_.y + at.y, kLeft, 0, 255, static_cast<int>(kNoTintColor));
+        game_.DrawIcon(g_, icon, origin_.x + at.x, origin_.y + at.y, kLeft, 0, 255, kWhiteTint);
     }
     void Color(uint32_t color) const { game_.SetColor(static_cast<int>(color)); }
     void Size(int size) const {

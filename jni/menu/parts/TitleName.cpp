@@ -19,7 +19,6 @@ constexpr int kDefaultFontSize = 16;
 constexpr int kTextAnchor = static_cast<int>(Anchor::HCenter) | static_cast<int>(Anchor::VCenter);
 constexpr uint32_t kBandColor = 0x000000FF;
 constexpr uint32_t kTextColor = 0xFFFFFFFF;
-constexpr uint32_t kNoTintColor = 0xFFFFFF00;
 
 }  // namespace
 
@@ -36,7 +35,7 @@ void TitleName::drawBack(QelGraphics3D* g) {
 
 void TitleName::drawFront(QelGraphics3D* g) {
     GameClass& game = Game();
-    game.DrawIcon(g, icon(), position_.x, position_.y, kAnchorLeftTop, 0, 255, static_cast<int>(kNoTintColor));
+    game.DrawIcon(g, icon(), position_.x, position_.y, kAnchorLeftTop, 0, 255, kWhiteTint);
     game.SetColor(static_cast<int>(kTextColor));
     if (g != nullptr) g->SetFontSize(kTitleFontSize);
     const char* text = messageID_ > 0 ? game.GetSystemMessage(messageID_) : message_;

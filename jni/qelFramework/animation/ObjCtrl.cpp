@@ -108,7 +108,7 @@ void QelObjCtrl::Draw(QelGraphics3D& g) {
             copyAlpha = alpha / 4;
         }
         anime.position = fVector3{saved.x + direction * kAfterimageSpacing * static_cast<float>(i), saved.y, saved.z};
-        anime.colour = (savedColour & 0xFFFFFF00u) | copyAlpha;
+        anime.colour = WithAlpha(savedColour, copyAlpha);
         anime.rotationDegrees = rotationDegrees;
         anime.Draw(g);
     }

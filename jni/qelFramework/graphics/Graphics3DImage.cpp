@@ -128,7 +128,7 @@ void QelGraphics3D::DrawImageEx(QelTexture& tex, float x, float y, float w, floa
 
 void QelGraphics3D::DrawImage(QelTexture& tex, float x, float y, float w, float h, float u, float v, float uw, float vh,
                               int flip, int alpha) {
-    DrawImageEx(tex, x, y, w, h, u, v, uw, vh, flip, 0xFFFFFF00u | static_cast<ColorWord>(alpha), kAnchorLeftTop);
+    DrawImageEx(tex, x, y, w, h, u, v, uw, vh, flip, WithAlpha(kOpaqueWhite, alpha), kAnchorLeftTop);
 }
 
 void QelGraphics3D::DrawImageEx2(QelTexture& tex, float x, float y, float w, float h, float u, float v, float uw,

@@ -11,6 +11,8 @@ using ColorWord = uint32_t;
 inline constexpr ColorWord kOpaqueWhite = 0xFFFFFFFFu;
 inline constexpr ColorWord kNoTint = 0xFFFFFFFFu;
 inline constexpr ColorWord kAlphaBits = 0xFFu;
+// White with the alpha byte clear: the tint of the drawing calls that take their alpha as an argument of its own.
+inline constexpr int kWhiteTint = static_cast<int>(0xFFFFFF00u);
 
 inline constexpr int AlphaOf(ColorWord colour) {
     return static_cast<int>(colour & kAlphaBits);

@@ -9,6 +9,7 @@
 #include "host/HostEnv.h"
 #include "qelFramework/graphics/Font.h"
 #include "qelFramework/graphics/Graphics3D.h"
+#include "qelFramework/host/HostBridge.h"
 #include "qelFramework/host/QelView.h"
 #include "qelFramework/memory/MemoryList.h"
 #include "tests/support/GameFixture.h"
@@ -34,6 +35,18 @@ TEST(Exports, EncodeXorsEveryByteWithTheLowByteOfTheValue) {
     EXPECT_EQ(Encoded({0x00, 0x0F}, 0x1FF), (std::vector<uint8_t>{0xFF, 0xF0}));
     EXPECT_EQ(Encoded({0x31, 0x32, 0x33}, 0x77, 2), (std::vector<uint8_t>{0x31, 0x32, 0x33}));
     EXPECT_TRUE(Encoded({}, 0x5A).empty());
+}
+
+TEST(Exports, TheHostEnvironmentIsHeldOnlyDuringACall) {
+    // The environment belongs to the calling thread and is valid only during the call: code that runs between
+    // calls, after the host is gone, must find none rather than a stale one.
+    {
+        GameFixture game;
+        game.Render();
+        EXPECT_EQ(GetJNIEnv(), nullptr);
+    }
+    EXPECT_EQ(GetJNIEnv(), nullptr);
+    EXPECT_FALSE(IsDeviceAndroidTV());
 }
 
 TEST(Exports, TouchesMapOddActionsToPositionUpdatesAndDropHighPointers) {
