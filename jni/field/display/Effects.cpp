@@ -51,13 +51,11 @@ const BTLACT* ActorAt(int index) {
     return index >= 0 && index < kEffectActors ? &Game().battle.act[index] : nullptr;
 }
 
-// The battle's actors do not know the field: what an effect start reads of them is set here.
+// An actor record as the effect start reads it: reset, unlinked and without a weapon.
 void ResetEffectActor(BTLACT& actor) {
-    actor.inUse = 0;
-    actor.objCtrl = nullptr;
+    actor.Init();
     actor.linkedSlot = -1;
     actor.weaponItem = -1;
-    actor.effectMirror = 0;
 }
 
 // Whether an effect, or an effect nested in it, shows the object or is anchored to it.
@@ -99,7 +97,6 @@ void FieldClass2::InitEffect() {
     BattleClass& battle = Game().battle;
     battle.ReleaseEffectWork();
     battle.InitBtlAct();
-    for (BTLACT& actor : battle.act) ResetEffectActor(actor);
     battle.InitEffectWork(field_texture::kEffectImageBase);
     InitEffectInfos();
 }
@@ -346,7 +343,6 @@ void FieldClass2::SetEffectActor(BTLACT* actor, int x, int y) {
     actor->inUse = 1;
     actor->linkedSlot = -1;
     actor->weaponItem = -1;
-    actor->effectMirror = 0;
     if (object == nullptr) return;
     object->position = fVector3{static_cast<float>(x), static_cast<float>(y), 0.0f};
     object->referencePoint = object->position;
