@@ -2,6 +2,8 @@
 // counters and the magic cost.
 
 #include "tests/battle/ScheduleFixture.h"
+#include "ui/JobsMenuListControl.h"
+#include "ui/MenuWidget.h"
 
 using namespace btl;
 
@@ -284,4 +286,59 @@ TEST_F(BattleRulesTest, MagicCostIsPaidOnlyWhenAffordable) {
         EXPECT_EQ(battle.CalcMagicUseLostValue(a, magic), c.paid);
         EXPECT_EQ(a.mp, c.mpAfter);
     }
+}
+
+TEST_F(BattleRulesTest, AControllerSeesTheEnemysSkillsAndOthersTheirCommands) {
+    MONSTER_DATA& monster = Monster(3);
+    monster.skills[0] = 12;
+    monster.skills[1] = 13;   // stands for the attack magic
+    monster.skills[2] = 424;  // shown under another magic's name
+    monster.skills[3] = -1;
+    monster.attackMagic = 40;
+    Magic(12).name = "Spark";
+    Magic(13).flags = 0x80;
+    Magic(40).name = "Bite";
+    Magic(297).name = "Gale";
+    Magic(424).name = "hidden";
+    Command(1).name = "Fight";
+    Command(3).name = "Guard";
+    BTLACT& m = Actor(0);
+    BTLACT& e = Actor(6);
+    e.enemyId = 3;
+    e.status = Status::Controlled;
+    m.statusEx = StatusEx::Controller;
+    m.controlledSlot = 6;
+    auto* widget = new MenuWidget();
+    battle.commandMenu.menuWidgets[0] = widget;
+    battle.commandMenu.menuOpen = 1;
+    battle.commandMenu.menuActor = &m;
+    battle.SetBtlPlayerCommand();
+    JobsMenuListControl* list = battle.commandMenu.menuLists[0];
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->itemCount, 3);
+    const char* names[] = {"Spark", "Bite", "Gale"};
+    const int values[] = {12, 13, 424};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_STREQ(list->items[i].message, names[i]);
+        EXPECT_EQ(list->items[i].value, values[i]);
+    }
+    EXPECT_EQ(game.focusIndex, 1);
+
+    // Without the attack magic that row goes; a member in control of nothing sees its command list.
+    monster.attackMagic = 0;
+    battle.SetBtlPlayerCommand();
+    EXPECT_EQ(list->itemCount, 2);
+    m.statusEx = StatusExes{};
+    battle.commandMenu.menuCommandCount = 2;
+    battle.commandMenu.menuCommandList[0] = 3;
+    battle.commandMenu.menuCommandList[1] = 1;
+    battle.SetBtlPlayerCommand();
+    ASSERT_EQ(list->itemCount, 2);
+    EXPECT_STREQ(list->items[0].message, "Guard");
+    EXPECT_EQ(list->items[1].value, 1);
+
+    delete widget;
+    delete list;
+    battle.commandMenu.menuWidgets[0] = nullptr;
+    battle.commandMenu.menuLists[0] = nullptr;
 }

@@ -6,6 +6,9 @@
 #include "battle/BattleClass.h"
 #include "game/GameClass.h"
 #include "game/shell/App.h"
+#include "ui/JobsMenuListControl.h"
+#include "ui/JobsMenuSlidePad.h"
+#include "ui/MenuWidget.h"
 
 using namespace btl;
 
@@ -27,6 +30,15 @@ constexpr int kConfusedMagicFlag = 0x4;
 constexpr int kEnemySkillMagicFlag = 0x80;
 constexpr int kRandomMagicLimit = 512;
 constexpr int kTargetListMax = 16;
+
+// The controller's command list at the lower left: five rows shown.
+constexpr int kCommandListId = 0;
+constexpr int kCommandListRows = 5;
+constexpr float kCommandListX = 8.0f, kCommandListWidth = 200.0f, kCommandRowHeight = 36.0f;
+constexpr float kCommandListY = 384.0f - 8.0f - kCommandListRows * kCommandRowHeight;
+constexpr int kSlidePadPriority = 10;
+constexpr int32_t kGridKey = 0x8000, kPauseKey = 0x4000000;
+constexpr int kControlledSkillMagic = 424, kControlledSkillShownAs = 297;
 
 constexpr int kSelfKind = static_cast<int>(TargetKind::Self);
 
@@ -470,4 +482,79 @@ bool BattleClass::IsControlParentEnable(BTLACT& actor) {
 
 void BattleClass::ClsActionCounter(BTLACT& actor) {
     actor.actionFlags.Clear(ActionFlag::CounterMark);
+}
+
+void BattleClass::SetBtlPlayerCommand() {
+    BTLACT* actor = commandMenu.menuActor;
+    MenuWidget* widget = commandMenu.menuWidgets[0];
+    if (!commandMenu.menuOpen || actor == nullptr || widget == nullptr) return;
+    GameClass& game = Game();
+
+    // The rows: a controller orders the enemy's skills, everyone else picks from the menu's command list.
+    int values[kMenuCommandMax];
+    const char* texts[kMenuCommandMax];
+    int rows = 0;
+    if (IsControlParentEnable(*actor)) {
+        const BTLACT& enemy = act[actor->controlledSlot];
+        const MONSTER_DATA* data = game.GetEnemyData(enemy.enemyId);
+        for (int k = 0; data != nullptr && k < kMonsterSkillCount; ++k) {
+            const int skill = data->skills[k];
+            if (skill <= 0) continue;
+            const MGC_DATA* magic = game.GetMgcData(skill);
+            int shown = skill;
+            if (magic != nullptr && (magic->flags & kEnemySkillMagicFlag) != 0) {
+                if (data->attackMagic == 0) continue;
+                shown = data->attackMagic;
+            } else if (skill == kControlledSkillMagic) {
+                shown = kControlledSkillShownAs;
+            }
+            const MGC_DATA* name = game.GetMgcData(shown);
+            values[rows] = skill;
+            texts[rows++] = name != nullptr ? name->name : nullptr;
+        }
+    } else {
+        const int count = std::clamp(commandMenu.menuCommandCount, 0, kMenuCommandMax);
+        for (int i = 0; i < count; ++i) {
+            const int id = commandMenu.menuCommandList[i];
+            const COMMANDABILITY_DATA* ability = game.GetCommandAbilityData(id);
+            values[rows] = id;
+            texts[rows++] = ability != nullptr ? ability->name : nullptr;
+        }
+    }
+
+    widget->Clear();
+    auto* pad = new JobsMenuSlidePad(game.state.options.padType, 0, 0, 640, 384);
+    pad->priority = kSlidePadPriority;
+    widget->AddItem(pad);
+
+    JobsMenuListControl*& list = commandMenu.menuLists[0];
+    if (list == nullptr) list = new JobsMenuListControl;
+    list->isNotOwned = true;  // the battle deletes its lists at the scene's end
+    list->Create(rows);
+    list->id = kCommandListId;
+    list->rowCount = rows;
+    list->columnCount = 1;
+    list->position = {kCommandListX, kCommandListY};
+    list->size = {kCommandListWidth, kCommandRowHeight * kCommandListRows};
+    list->cellSize = {kCommandListWidth, kCommandRowHeight};
+    list->isCursorEnable = true;
+    for (int i = 0; i < rows; ++i) {
+        list->items[i].isEnable = true;
+        list->items[i].value = values[i];
+        list->items[i].SetMessage(texts[i]);
+    }
+    list->selectIndex = 0;
+    widget->AddItem(list);
+
+    PADMENU grid{};
+    grid.cols = 1;
+    grid.rows = 1;
+    grid.cells[0] = {kCommandListId, kCellListCursor};
+    grid.cancelId = -1;
+    widget->SetPadMenu(0, &grid, kCommandListId);
+    PADDIRECT direct{};
+    direct.entries[0] = {kGridKey, kCommandListId, kDirectNextGrid};
+    direct.entries[1] = {kPauseKey, SystemButton::Pause, kDirectReport};
+    widget->SetPadDirect(&direct);
+    game.focusIndex = 1;
 }
