@@ -361,3 +361,28 @@ TEST_F(BattleRulesTest, EndingAControlLinkFreesBothSides) {
     EXPECT_EQ(e.reservedTarget, nullptr);
     EXPECT_LE(e.reservedMagic, 0);
 }
+
+TEST_F(BattleRulesTest, MessageTextsTakeNamesForTheirPlaceholdersAndNothingElse) {
+    struct Case {
+        const char* text;
+        const char* first;
+        const char* second;
+        size_t size;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"%s: %s left", "Doom", "3", 64, "Doom: 3 left"},
+        {"%d %n %x%%s %s", "A", "B", 64, "%d %n %x%A B"},  // only "%s" is a place for a name; "%%" is no escape
+        {"%s and %s", "A", nullptr, 64, "A and "},         // a missing name shows nothing
+        {"%s %s %s", "A", "B", 64, "A B "},                // more places than names
+        {"ab\xC3\xA9", nullptr, nullptr, 4, "ab"},         // a character that does not fit whole goes
+        {"ab\xC3\xA9", nullptr, nullptr, 5, "ab\xC3\xA9"},
+        {"abcdef", nullptr, nullptr, 4, "abc"},
+    };
+    for (const Case& c : cases) {
+        char out[64];
+        const char* names[2] = {c.first, c.second};
+        FillMessageNames(out, c.size, c.text, names, 2);
+        EXPECT_STREQ(out, c.expected) << c.text;
+    }
+}

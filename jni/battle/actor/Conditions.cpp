@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "battle/BattleClass.h"
 #include "game/GameClass.h"
@@ -30,37 +29,6 @@ float& Timer(BTLACT& actor, Condition c) {
 // The countdown's number for a value: whole seconds of the base gauge.
 int CountdownNumber(float value) {
     return static_cast<int>(static_cast<float>(static_cast<int>(value)) / 120.0f * 30.0f);
-}
-
-// Copies `text` into `out` (size bytes, at least 1), putting `names` in for its "%s" in order; nothing else in the
-// text is interpreted, a missing name leaves its "%s" empty, and a long result is cut before a UTF-8 sequence.
-void FillNames(char* out, size_t size, const char* text, const char* const* names, int count) {
-    size_t n = 0;
-    int used = 0;
-    auto put = [&](char c) {
-        if (n + 1 < size) out[n++] = c;
-    };
-    for (const char* p = text; p != nullptr && *p != '\0'; ++p) {
-        if (p[0] == '%' && p[1] == 's') {
-            const char* name = used < count ? names[used] : nullptr;
-            ++used;
-            for (const char* q = name; q != nullptr && *q != '\0'; ++q) put(*q);
-            ++p;
-            continue;
-        }
-        put(*p);
-    }
-    // Do not end in the middle of a character.
-    if (n + 1 >= size) {
-        size_t end = n;
-        while (end > 0 && (static_cast<unsigned char>(out[end - 1]) & 0xC0) == 0x80) --end;
-        if (end > 0 && (static_cast<unsigned char>(out[end - 1]) & 0x80) != 0) {
-            const unsigned char lead = static_cast<unsigned char>(out[end - 1]);
-            const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-            if (n - (end - 1) < length) n = end - 1;
-        }
-    }
-    out[n] = '\0';
 }
 
 bool Standing(const BTLACT& actor) {
@@ -141,7 +109,7 @@ bool BattleClass::CheckChrStatusInterval() {
                 const char* pattern = GetBattleMessage(BattleMessage::Countdown);
                 if (pattern != nullptr) {
                     char text[kTopMessageBytes];
-                    FillNames(text, sizeof text, pattern, names, 2);
+                    FillMessageNames(text, sizeof text, pattern, names, 2);
                     StartTopMessageWait(text);
                 }
             }
