@@ -130,19 +130,22 @@ TEST_F(BattleRulesTest, AutoBattleFallsBackOnAttackOrGuardAndStaysOffWhenSwitche
         {{3, 1}, 0x20000, 0, 9},     // nor does one who has left
     };
     BTLACT& a = Actor(0);
-    Member(0).battleMemory.lastCommand = 44;  // not in the list: never repeated
+    MEMBER_STATUS& member = Member(0);
+    member.battleMemory.lastCommand = 44;  // not in the list: never repeated
+    // Auto battle lists the member's commands afresh, so they are set on the member, not on the actor.
+    member.commandCount = 1;
+    member.commands[0] = 1;
     battle.systemButtons.autoBattle = 0;
-    a.abilityCount = 1;
-    a.abilityIds[0] = 1;
     EXPECT_FALSE(battle.SetAutoModeCommand(a));
     EXPECT_EQ(a.selCommand, 0);
     battle.systemButtons.autoBattle = 1;
     for (const Case& c : cases) {
-        a.abilityCount = c.abilities[1] < 0 ? 1 : 2;
-        a.abilityIds[0] = c.abilities[0];
-        a.abilityIds[1] = c.abilities[1];
+        member.commandCount = c.abilities[1] < 0 ? 1 : 2;
+        member.commands[0] = c.abilities[0];
+        member.commands[1] = c.abilities[1];
         a.statusEx = StatusExes::FromWord(c.statusEx);
         EXPECT_TRUE(battle.SetAutoModeCommand(a));
+        EXPECT_EQ(a.abilityCount, member.commandCount);
         EXPECT_EQ(a.selCommand, c.command) << c.abilities[0] << " " << c.statusEx;
         EXPECT_EQ(a.selTargetKind[0], c.kind) << c.abilities[0] << " " << c.statusEx;
         EXPECT_EQ(a.selCount, 1);

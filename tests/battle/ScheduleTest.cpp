@@ -181,6 +181,7 @@ TEST_F(BattleRulesTest, WaitModeStopsTimeWhileTheMenuDigsDeeperButNotTheChecks) 
         {0, 0, MenuState::Skills, 1, true},     // no menu open
         {1, 1, MenuState::Skills, 1, true},     // active mode never waits
     };
+    Actor(12);  // a standing enemy: the end check finds the battle undecided
     for (const Case& c : cases) {
         BTLACT& a = Actor(0);
         a.atbValue = 100.0f;
@@ -251,6 +252,9 @@ TEST_F(BattleRulesTest, QueuedMemberStartsItsChosenCommandAndAStrickenOneIsDropp
 
 TEST_F(BattleRulesTest, ExtraTurnsOpenTheMenuCountDownAndEndWithTheirActor) {
     BTLACT& a = Actor(0);
+    // Another member and an enemy stand, so the end check lets every update go on, even once `a` has fallen.
+    Actor(1);
+    Actor(12);
     a.atbValue = 50.0f;
     ScheduleState& s = battle.schedule;
     s.extraTurnOpen = 1;
@@ -296,6 +300,7 @@ TEST_F(BattleRulesTest, ExtraTurnsOpenTheMenuCountDownAndEndWithTheirActor) {
 
 TEST_F(BattleRulesTest, AnotherMembersMenuEndsTheExtraTurns) {
     BTLACT& a = Actor(0);
+    Actor(12);  // a standing enemy: the end check finds the battle undecided
     ScheduleState& s = battle.schedule;
     s.extraTurnOpen = 1;
     s.extraTurnActor = &a;
