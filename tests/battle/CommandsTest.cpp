@@ -276,18 +276,25 @@ TEST_F(BattleRulesTest, HitMembersCounterTheirAttackerOrHealThemselvesInAnEmerge
 TEST_F(BattleRulesTest, MagicCostIsPaidOnlyWhenAffordable) {
     MGC_DATA& magic = Magic(3);
     struct Case {
-        int cost, mp;
+        int cost, cut, mp;  // cut: the equipment's cost cut in percent
         bool paid;
         int mpAfter;
     };
-    const Case cases[] = {{6, 5, false, 5}, {6, 6, true, 0}, {0, 0, true, 0}, {1, 9, true, 8}};
+    const Case cases[] = {
+        {6, 0, 5, false, 5},   {6, 0, 6, true, 0},   {0, 0, 0, true, 0},
+        {1, 0, 9, true, 8},    {10, 50, 5, true, 0},  // half the cost
+        {10, 50, 4, false, 4},                        // ... still more than is left
+        {1, 90, 9, true, 8},                          // a cost of 1 never becomes free
+        {0, 50, 0, true, 0},                          // nor does a free one cost anything
+    };
     for (const Case& c : cases) {
         BTLACT& a = Actor(0);
+        Member(0).memberValues[static_cast<int>(MemberValue::MpCostCut)] = c.cut;
         magic.mpCost = c.cost;
         a.mp = c.mp;
-        EXPECT_EQ(battle.IsMagicUseByLostValue(a, magic), c.paid);
-        EXPECT_EQ(battle.CalcMagicUseLostValue(a, magic), c.paid);
-        EXPECT_EQ(a.mp, c.mpAfter);
+        EXPECT_EQ(battle.IsMagicUseByLostValue(a, magic), c.paid) << c.cost << " " << c.cut;
+        EXPECT_EQ(battle.CalcMagicUseLostValue(a, magic), c.paid) << c.cost << " " << c.cut;
+        EXPECT_EQ(a.mp, c.mpAfter) << c.cost << " " << c.cut;
     }
 }
 

@@ -149,7 +149,7 @@ void BattleClass::ClearCommand(BTLACT& actor) {
 
 int BattleClass::GetMagicUseLostValue(BTLACT& actor, MGC_DATA& magic) {
     const int cost = magic.mpCost;
-    const int reduced = CalcEquipSpParamDown(actor, cost, 3);
+    const int reduced = CalcEquipSpParamDown(actor, cost, static_cast<int>(MemberValue::MpCostCut));
     return cost >= 1 ? std::max(1, reduced) : reduced;
 }
 
