@@ -21,12 +21,6 @@ void BattleClass::BtlBgExec_OutBattle() {}
 bool BattleClass::AddStatus(BTLACT& /*actor*/, btl::Statuses /*bits*/, bool /*direct*/) {
     return false;
 }
-bool BattleClass::CheckHP(BTLACT& /*actor*/) {
-    return false;
-}
-void BattleClass::SetStatusPal(BTLACT& /*actor*/) {}
-void BattleClass::SetChrStatusNoDisp(BTLACT& /*actor*/) {}
-void BattleClass::KillEnemy(BTLACT& /*enemy*/) {}
 void BattleClass::SetStartAction(BTLACT& /*actor*/, int /*id*/, bool /*keepStatusDisplay*/) {}
 void BattleClass::SetPlayAction(BTLACT& /*actor*/, int /*id*/) {}
 void BattleClass::ResetChrAction(BTLACT& /*actor*/) {}
@@ -41,15 +35,6 @@ int BattleClass::CreateTargetIDList(BTLACT& /*actor*/, int* /*out*/, int /*kind*
     return 0;
 }
 
-void BattleClass::SetStartATB() {}
-bool BattleClass::IsActActionEnable(const BTLACT& /*actor*/) const {
-    return false;
-}
-BTLACT* BattleClass::GetMenuQueue() {
-    return nullptr;
-}
-void BattleClass::BattleScaduleMain() {}
-void BattleClass::StatusDispExec() {}
 bool BattleClass::IsChrAction() {
     return false;
 }
@@ -96,3 +81,33 @@ bool BattleClass::CheckActionWait() {
     return false;
 }
 void BattleClass::BSC_SetDrawFlag(BTLACT& /*actor*/, bool /*show*/) {}
+
+void BattleClass::CalcDispel(BTLACT& /*actor*/) {}
+int BattleClass::CalcMagicDefaultTarget(BTLACT& /*actor*/, int /*magic*/) {
+    return 0;
+}
+void BattleClass::FreeChrWaitMotion(BTLACT& /*actor*/) {}
+int BattleClass::GetActorAgi(BTLACT& actor) {
+    return actor.agility;
+}
+int BattleClass::GetActorLV(BTLACT& actor) {
+    return actor.level;
+}
+int BattleClass::GetActorPow(BTLACT& actor) {
+    return actor.vitality;
+}
+int BattleClass::GetFloatPos(BTLACT& /*actor*/) {
+    return 0;
+}
+int BattleClass::IsAbilityUse(BTLACT& /*actor*/, int /*ability*/) {
+    return 0;
+}
+bool BattleClass::IsMagicUse(BTLACT& /*actor*/, int /*magic*/) {
+    return false;
+}
+void BattleClass::ResetAction(BTLACT& /*actor*/) {}
+void BattleClass::SetConditionTime(BTLACT& /*actor*/, int /*index*/, int /*time*/, bool /*raise*/) {}
+void BattleClass::SetMimicryCommand(BTLACT& /*actor*/) {}
+void BattleClass::StartDamageAction(bool /*wait*/) {}
+void BattleClass::StartReflectionDamage(bool /*wait*/) {}
+void BattleClass::StartTopMessageWait(const char* /*text*/) {}

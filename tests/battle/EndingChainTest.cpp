@@ -40,6 +40,21 @@ TEST_F(EndingChainTest, TheChainRunsFromFormation437DownTo434ThenClosesWithThePa
     EXPECT_EQ(battle.ending.endingStep, static_cast<int>(EndingStep::FadeBackground));
 }
 
+TEST_F(EndingChainTest, EveryClosingBattleGivesItsMemberATurnBeforeItsClosingScene) {
+    for (const int formationNo : {437, 436}) {
+        battle.formation.formationNo = formationNo;
+        battle.InitBtl();
+        BTLACT& member = battle.act[0];
+        ASSERT_TRUE(member.inUse) << formationNo;
+        battle.FillGauges();  // the first arrival at the gauges: the member's turn
+        EXPECT_NE(battle.flow.phase, Phase::Ending) << formationNo;
+        battle.ResetCommandQueue(member);
+        battle.InitATBWait(member);  // as at the end of its command
+        battle.FillGauges();         // the second: the closing scene
+        EXPECT_EQ(battle.flow.phase, Phase::Ending) << formationNo;
+    }
+}
+
 TEST_F(EndingChainTest, AnEndingBattleCannotBePaused) {
     battle.ending.endingBattle = 1;
     battle.flow.sceneState = battle.flow.nextSceneState = Scene::Main;

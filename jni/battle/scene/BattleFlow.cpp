@@ -50,6 +50,7 @@ void BattleClass::InitBtl() {
         encounter.backgroundSet = kEndingBackgrounds[ending.endingIndex];
         ending.endingStep = 0;
         ending.counter = 0;
+        ending.readyPasses = 0;
         ending.effect = nullptr;
     }
     g_myApplet->setMemoryListType(kBattleMemoryList);
