@@ -52,4 +52,24 @@ private:
     eDirection direction_ = kNone;
 };
 
+// The party screens' shared controls: party buttons, member header and its arrows carry these ids on every screen
+// that pages members (status, job, ability, magic, equipment).
+namespace party {
+inline constexpr int kButtonIDs[4] = {18, 19, 20, 21};  // party positions 0 to 3
+inline constexpr int kHeaderWindowID = 22;
+inline constexpr int kPreviousArrowID = 23;
+inline constexpr int kNextArrowID = 24;
+
+// The party position of a party button id, -1 for another id.
+inline int positionOfButton(int id) {
+    return id >= kButtonIDs[0] && id <= kButtonIDs[3] ? id - kButtonIDs[0] : -1;
+}
+// Whether a party button may switch from `current` to `position`: another position that holds a member.
+// (MemberSwipe.cpp)
+bool isSelectable(int current, int position);
+// The next (or previous) position holding a member, cyclically 3 -> 0 and 0 -> 3; `current` when it is the only
+// one. (MemberSwipe.cpp)
+int stepPosition(int current, bool next);
+}  // namespace party
+
 }  // namespace menu

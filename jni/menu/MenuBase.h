@@ -75,6 +75,9 @@ protected:
     bool isBackRequested() const;
     // The widget's result of this update: the fired item's id, or -1 when nothing fired.
     int tappedID() const;
+    // The comment bar of the ability, magic and item screens: window frame 25 across the screen at `y`, `height`
+    // high, and `text` (null: none) at font size 14, wrapped at 560 and centred as a block on 320, `textY`.
+    void drawCommentBar(QelGraphics3D* g, float y, float height, const char* text, float textY) const;
 
     MenuWidget* widget_ = nullptr;  // owned; null until initialize
 

@@ -8,6 +8,7 @@
 #include "menu/MenuConfig.h"
 #include "menu/MenuMain.h"
 #include "menu/MenuSaveLoad.h"
+#include "menu/MenuShop.h"
 #include "menu/MenuUtil.h"
 #include "menu/parts/MenuPartsBase.h"
 
@@ -48,6 +49,7 @@ void MenuSystem::startup(eMenuType type) {
     GameClass& game = Game();
     clearMenuType();
     MenuConfig::reset();
+    MenuShop::reset();
     const uint8_t jobFlags = SelectAbility | SelectJob;
     if (CountLearnedJobs() >= kJobsForJobChange) {
         instance_.flags_ = static_cast<uint8_t>(instance_.flags_ | jobFlags);

@@ -30,6 +30,7 @@ enum eMenuSound : int32_t {
     kSeCursor = 1,  // cursor moves, choices and cancels
     kSeDone = 2,    // a completed save, load or name entry
     kSeRefuse = 3,  // a refused action
+    kSeShop = 6,    // a completed purchase or sale
 };
 
 // Texture slot of the first member figure; party position p uses slot p + kMemberFigureTextureSlot.

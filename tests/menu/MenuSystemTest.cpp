@@ -86,6 +86,23 @@ TEST_F(MenuSystemTest, PartSlotsRunOutAtSixtyFourAndRefuseUnknownKinds) {
 
 // Sub-parts land in the first free slot, which may lie before their parent's: deleting all of them must neither
 // follow a parent's pointer to a sub-part already deleted nor leave any item in the widget.
+// A screen number or part kind that the factories forget is dropped without a word when it is requested.
+TEST_F(MenuSystemTest, EveryScreenNumberButTheUnusedOneAndEveryPartKindCanBeMade) {
+    for (int type = 0; type < menu::kMenuTypeCount; ++type) {
+        SCOPED_TRACE(type);
+        menu::MenuBase* screen = MenuSystem::createScreen(type);
+        EXPECT_EQ(screen != nullptr, type != menu::kMenuUnused);
+        delete screen;
+    }
+    for (int kind = 0; kind < menu::kMenuPartsTypeCount; ++kind) {
+        SCOPED_TRACE(kind);
+        menu::parts::MenuPartsBase* part = MenuSystem::createParts(widget, static_cast<menu::eMenuPartsType>(kind));
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(MenuSystem::deleteParts(part), 1);
+    }
+    EXPECT_EQ(OccupiedSlots(), 0);
+}
+
 TEST_F(MenuSystemTest, DeletingAllPartsSurvivesSubPartsBeforeTheirParents) {
     auto* hole = MenuSystem::createParts(widget, menu::kPartsTitleName);
     auto* header = static_cast<menu::parts::PlayerInformationWindow*>(

@@ -110,6 +110,7 @@ struct GameState {
     int32_t characterAnimationSpeed;  // read by the field; 6 at a new game
     ShopRecord shop;
     int32_t helpTopic;      // the help topic the help screens open on; the field's help command sets it
+    int32_t itemTab;        // the item screens' tab: 0 use, 1 discard, 2 key items; 0 whenever the item screen opens
     uint8_t quickSaveMark;  // not saved: 1 while the cloud advice follows a quick save, 0 after a save to a slot
 };
 
