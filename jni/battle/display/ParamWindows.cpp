@@ -55,7 +55,7 @@ bool GaugeHeld(const BTLACT& actor) {
 struct EntryInfo {
     const char* name = nullptr;
     const char* description = nullptr;
-    const MGC_DATA* magic = nullptr;
+    MGC_DATA* magic = nullptr;
 };
 
 }  // namespace
@@ -211,7 +211,7 @@ void BattleClass::DrawSkillInfoWindow(QelGraphics3D* g) {
     const int cursor = list != nullptr ? list->selectIndex : -1;
     EntryInfo info;
     if (state == MenuState::Skills) {
-        if (const MGC_DATA* magic = idAt(cursor) > 0 ? game.GetMgcData(idAt(cursor)) : nullptr) {
+        if (MGC_DATA* magic = idAt(cursor) > 0 ? game.GetMgcData(idAt(cursor)) : nullptr) {
             info = {magic->name, magic->description, magic};
         }
     } else if (state == MenuState::Items) {
@@ -233,8 +233,7 @@ void BattleClass::DrawSkillInfoWindow(QelGraphics3D* g) {
     }
     if (info.magic != nullptr && actor != nullptr) {
         Text(game, g, game.GetSystemMessage(BattleSystemMessage::MpCost), 372, 287, DrawAnchor::LeftMiddle, kDrawWhite);
-        Value(game, g, GetMagicUseLostValue(*actor, *const_cast<MGC_DATA*>(info.magic)), 486, 287,
-              DrawAnchor::RightMiddle, kDrawWhite);
+        Value(game, g, GetMagicUseLostValue(*actor, *info.magic), 486, 287, DrawAnchor::RightMiddle, kDrawWhite);
     }
 
     DrawBattleWindow(g, 0, 300, 640, 84, false);
