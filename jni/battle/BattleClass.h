@@ -40,7 +40,7 @@ public:
     void init();
     void BattleSceneInit();
     void BattleScene();
-    void BattleSceneDraw(QelGraphics3D* g);
+    void BattleSceneDraw(QelGraphics3D* g);  // display/BattleDraw.cpp
     void BattleSceneEnd();
     void Suspend();
     void Resume();

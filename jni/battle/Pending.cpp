@@ -6,16 +6,10 @@
 int BattleClass::BSC_GetValue(int /*kind*/, int /*n*/) {
     return 0;
 }
-void BattleClass::DrawBattleWindow(QelGraphics3D* /*g*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/, bool /*second*/) {}
 
 int BattleClass::CalcBtlRand(int /*n*/) {
     return 0;
 }
-int BattleClass::LoadBtlBg(int /*set*/, int /*number*/) {
-    return 0;
-}
-void BattleClass::ReleaseBtlBg() {}
-void BattleClass::BtlBgExec_OutBattle() {}
 
 // What the actors' set-up, entry and targets call of the conditions, statuses, action engine, scripts and menu.
 bool BattleClass::AddStatus(BTLACT& /*actor*/, btl::Statuses /*bits*/, bool /*direct*/) {
@@ -51,8 +45,6 @@ bool BattleClass::ReflectionDamage() {
 int BattleClass::CalcLearnDarkIndex(BTLACT& /*actor*/, int /*actionId*/) {
     return 0;
 }
-void BattleClass::BattleDraw(QelGraphics3D* /*g*/) {}
-void BattleClass::BtlBgExec() {}
 void BattleClass::ResetMenuSelectParam() {}
 void BattleClass::StartBattleMenu(BTLACT& /*actor*/) {}
 void BattleClass::EndBattleMenu(bool /*commit*/) {}
@@ -96,9 +88,6 @@ int BattleClass::GetActorLV(BTLACT& actor) {
 int BattleClass::GetActorPow(BTLACT& actor) {
     return actor.vitality;
 }
-int BattleClass::GetFloatPos(BTLACT& /*actor*/) {
-    return 0;
-}
 int BattleClass::IsAbilityUse(BTLACT& /*actor*/, int /*ability*/) {
     return 0;
 }
@@ -111,3 +100,9 @@ void BattleClass::SetMimicryCommand(BTLACT& /*actor*/) {}
 void BattleClass::StartDamageAction(bool /*wait*/) {}
 void BattleClass::StartReflectionDamage(bool /*wait*/) {}
 void BattleClass::StartTopMessageWait(const char* /*text*/) {}
+// What the scene drawing calls of the messages, the command menu, the target window and the command costs.
+void BattleClass::TopMessageDraw(QelGraphics3D* /*g*/) {}
+void BattleClass::BottomMsgDraw(QelGraphics3D* /*g*/) {}
+void BattleClass::DrawMenuActCursor(QelGraphics3D* /*g*/) {}
+void BattleClass::BattleMenuDraw(QelGraphics3D* /*g*/) {}
+void BattleClass::DrawTargetCursor(QelGraphics3D* /*g*/, int /*slot*/, int /*alpha*/) {}

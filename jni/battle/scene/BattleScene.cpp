@@ -306,10 +306,6 @@ void BattleClass::RunBackgroundMotion() {
     effect->Exec();
 }
 
-void BattleClass::BattleSceneDraw(QelGraphics3D* g) {
-    BattleDraw(g);
-}
-
 void BattleClass::BattleSceneEnd() {
     GameClass& game = Game();
     if (background.backgroundNo != 0 || background.bgEffect != nullptr) ReleaseBtlBg();

@@ -44,7 +44,11 @@ void SetScale(BTLACT& actor, float s) {
 
 void BattleClass::BattleScaduleEnding() {
     GameClass& game = Game();
-    int& n = flow.phaseCounter[0];
+    // Steps count in `phaseStep`, the roll's scroll in the first phase counter and its way out in the second: the
+    // drawing reads all three (display/BattleDraw.cpp).
+    int& n = flow.phaseStep;
+    int& scroll = flow.phaseCounter[0];
+    int& out = flow.phaseCounter[1];
     int& step = ending.endingStep;
     auto next = [&](int to) {
         step = to;
@@ -84,25 +88,18 @@ void BattleClass::BattleScaduleEnding() {
             }
             break;
         case EndingStep::RollIn:
-            ending.counter += 3;
-            if (ending.counter > kRollEnd) {
-                ending.counter = 0;
-                next(static_cast<int>(EndingStep::Scroll));
-            }
+            n += 3;
+            if (n > kRollEnd) step = static_cast<int>(EndingStep::Scroll);
             break;
         case EndingStep::Scroll: {
             const int length = game.abilityList.count * 22 + 826;
-            ending.counter += std::max(1, length / 600);
-            if (ending.counter >= length) {
-                ending.counter = 0;
-                next(static_cast<int>(EndingStep::RollOut));
-            }
+            scroll += std::max(1, length / 600);
+            if (scroll >= length) step = static_cast<int>(EndingStep::RollOut);
             break;
         }
         case EndingStep::RollOut:
-            ending.counter += 2;
-            if (ending.counter > kRollEnd) {
-                ending.counter = 0;
+            out += 2;
+            if (out > kRollEnd) {
                 if (ending.endingIndex > 0) {
                     StartScreenEffectFade(screen.layerC, kBlack, 0, 255, 30, false);
                     flow.waitFlags |= WaitFlag::FadeC;
