@@ -28,10 +28,6 @@ int FieldClass2::EventOptionToCharaFlags(int /*options*/) {
 const CharaImageEntry* FieldClass2::GetCharaImageInfo(int /*entry*/) const {
     return nullptr;
 }
-int FieldClass2::GetPassFlags(const FieldCharaData* /*chara*/, int /*layer*/, int /*cellX*/, int /*cellY*/,
-                              int /*facingMask*/) const {
-    return 0;
-}
 void FieldClass2::DrawChara(QelGraphics3D* /*g*/, FieldCharaData* /*chara*/, fMatrix44* /*matrix*/) {}
 
 FieldCharaData* FieldClass2::GetCharaOfEventID(int id) {
@@ -101,12 +97,6 @@ void FieldClass2::SetCharaPosition(FieldCharaData* /*chara*/, int /*layer*/, int
 void FieldClass2::SetCharaFixPosition(FieldCharaData* /*chara*/, int /*layer*/, float /*x*/, float /*y*/,
                                       float /*height*/, int /*moveDir*/) {}
 
-Rectf FieldClass2::CalcSelectedRange(const FieldCharaData* /*chara*/) const {
-    return Rectf{};
-}
-CompressedPosition FieldClass2::GetAfterPosition(const FieldCharaData* chara) const {
-    return CompressPosition(chara->layer, chara->cellX, chara->cellY);
-}
 int FieldClass2::GetDirOfLookAt(const FieldCharaData* a, const FieldCharaData* /*b*/) {
     return a->lookDir;
 }
@@ -132,19 +122,6 @@ void FieldClass2::ReleaseShadow() {}
 void FieldClass2::InitCharaAnime() {}
 void FieldClass2::InitPlayer() {}
 void FieldClass2::ReleaseChara() {}
-
-// character/PassCheck.cpp
-void FieldClass2::InitMapCheckHitList() {}
-
-// character/PlayerControl.cpp
-bool FieldClass2::CalcRideAlightPosition(const FieldMapInfo& /*map*/, FieldCharaData* /*chara*/, int /*rideKind*/,
-                                         bool /*fine*/, bool /*checkEvents*/, fVector2& /*out*/) {
-    return false;
-}
-bool FieldClass2::IsRideChange(FieldCharaData* /*chara*/, bool /*board*/) {
-    return false;
-}
-void FieldClass2::MovePlayer() {}
 
 // display/Effects.cpp
 void FieldClass2::InitEffectInfos() {}
@@ -180,3 +157,50 @@ int FieldClass2::LoadResourceImage(int /*image*/, int /*palette*/) {
     return -1;
 }
 void FieldClass2::ReleaseResourceImage(int /*entry*/) {}
+
+// Operations of the characters' files that the movement calls. The four small lookups and tests behave as their
+// files will; the rest are neutral.
+// character/Characters.cpp
+FieldCharaData* FieldClass2::GetCharaOfPosition(int layer, int cellX, int cellY) {
+    for (FieldCharaData& chara : charas) {
+        if (chara.Has(chara_flag::kPresent) && chara.layer == layer && chara.cellX == cellX && chara.cellY == cellY)
+            return &chara;
+    }
+    return nullptr;
+}
+// character/CharaCommands.cpp
+int FieldClass2::CommandToAction(int /*action*/, int /*command*/) {
+    return kActionNone;
+}
+int FieldClass2::CommandToMoveDir(int moveDir, int /*cellX*/, int /*cellY*/, int /*command*/) const {
+    return moveDir;
+}
+int FieldClass2::CommandToMoveDirOfLook(const FieldCharaData* chara, int /*command*/) const {
+    return chara->lookDir;
+}
+int FieldClass2::GetCommandTurnCount(int /*command*/) {
+    return 0;
+}
+// character/CharaActions.cpp
+bool FieldClass2::IsCharaActionMove(const FieldCharaData* chara) {
+    switch (chara->action) {
+        case kActionWait:
+        case kActionWalk:
+        case kActionJump:
+        case kActionFlyUp:
+        case kActionFlyDown: return true;
+        default: return false;
+    }
+}
+bool FieldClass2::IsCharaActionWalkEnd(const FieldCharaData* chara) {
+    return chara->action == kActionWalk && chara->actionFrame == chara->actionFrames;
+}
+bool FieldClass2::IsCharaTimedMove(const FieldCharaData* chara) {
+    return IsCharaActionMove(chara) && IsCharaActionActive(chara);
+}
+bool FieldClass2::MoveCharaAction(FieldCharaData* chara) {
+    return IsCharaActionActive(chara);
+}
+void FieldClass2::UpdateCharaAnimeDir(FieldCharaData* /*chara*/) {}
+// display/Resources.cpp
+void FieldClass2::MovePlayerOfTrigger() {}
