@@ -190,6 +190,23 @@ TEST_F(MoveCollision, StandingOnALayerChangeMovesTheCharacterToThatLayer) {
     EXPECT_EQ(me.layer, 1);
 }
 
+TEST_F(MoveCollision, ACharacterThatCollidesWithNothingIsNotPushedByTheWallsOfAnEarlierMove) {
+    Set(4, 2, kOpen, kWallCode);
+    Place(me, 100, 80);
+    Walk(me, 6, 0, 1);  // leaves the wall cell's lines behind
+    other.flags = chara_flag::kPresent;
+    Place(other, 120, 80);  // 8 from the wall's side, inside it a little later
+    Walk(other, 1, 0, 1);
+    EXPECT_EQ(other.posX, 121.0f);
+}
+
+TEST_F(MoveCollision, AutoMovementMeasuresAStepOverTheWrapSeamTheShortWay) {
+    WrapX();
+    Place(me, 80, 150);
+    Place(other, 250, 80);
+    EXPECT_EQ(field.GetMoveAutoPassFlags(&other, 0xF), 0xF);  // right comes out at 26, one cell on
+}
+
 TEST_F(MoveCollision, AutoMovementDropsTheWaysThatGoHardlyAnywhere) {
     Set(3, 2, kOpen, kWallCode);
     Place(me, 300, 300);
