@@ -10,7 +10,8 @@
 //   2 a diagonal: quarters 1 and 2 of shape 2 (open towards the top left), quarter 3 closed, quarter 0 open;
 //   3 open ground whose pass bits lack the left side (0xB); 4 the same lacking the right side (0x7).
 // Cell codes give the floor bits (1 wall, 2 free, 3 to layer 1, 8 counter, 11 player only, 23 conveyor right,
-// 32 no lines). The player stands in slot 0 and is solid; slot 1 is a solid character without an event.
+// 32 no lines). The player stands in slot 0 and is solid; slot 1 is a solid character without an event. The game
+// walks 6 frames per cell by default, as at a new game.
 class MoveFixture : public EventFixture {
 protected:
     static constexpr int kWidth = 8;
@@ -50,6 +51,7 @@ protected:
         records[kNoLeftSide].passBits = 0xB;
         records[kNoRightSide].passBits = 0x7;
         field.passCache.cells[0] = cache.data();
+        game.state.characterAnimationSpeed = 6;
 
         me.flags = chara_flag::kPlayerSolid;
         me.eventIndex = -1;

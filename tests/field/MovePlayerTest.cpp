@@ -117,12 +117,18 @@ TEST_F(MovePlayer, ControlWaitsForTheControlsToSettleWalksByTheKeysAndRidesConve
     EXPECT_EQ(field.player.movedThisFrame, 0);
     EXPECT_EQ(me.speed, 3);
 
+    EXPECT_EQ(me.posX, 80.0f);
+
     field.controls.frames = 8;
     field.MoveCharaControl(&me);
     EXPECT_EQ(field.player.movedThisFrame, 1);
     EXPECT_EQ(me.speed, -1);  // walking at the game's default; the own speed is kept aside
     EXPECT_EQ(me.keptSpeed, 3);
+    EXPECT_NEAR(me.posX, 80.0f + kStep, 1e-4f) << "one frame walked";
+    EXPECT_TRUE(Raised(kTriggerPlayerMoveEnd, 0));
 
+    // Back on the centre of a conveyor cell, the belt carries the player on before the controls settle.
+    Place(me, 80, 80);
     field.player.movedThisFrame = 0;
     me.speed = 3;
     field.controls.frames = 0;
@@ -131,6 +137,11 @@ TEST_F(MovePlayer, ControlWaitsForTheControlsToSettleWalksByTheKeysAndRidesConve
     field.MoveCharaControl(&me);
     EXPECT_EQ(field.player.movedThisFrame, 1);
     EXPECT_EQ(me.speed, -1);
+    EXPECT_EQ(me.actionFrames, 6);
+    EXPECT_NEAR(me.posX, 80.0f + kStep, 1e-4f);
+    for (int i = 0; i < 5; ++i) field.MoveCharaControl(&me);
+    EXPECT_NEAR(me.posX, 112.0f, 1e-3f);
+    EXPECT_EQ(me.cellX, 3);
 }
 
 class MoveVehicles : public MoveFixture {
