@@ -286,6 +286,39 @@ TEST_F(CharaCommandsTest, AJumpStartsFromTheTrueLevelAndReadsItsRowUnsigned) {
     EXPECT_EQ(FieldClass2::CompressToCellY(c.PackedCell()), 200);
     EXPECT_EQ(c.jumpCellsY, 0);
     EXPECT_EQ(c.jumpLevels, 0) << "an empty path ends where it starts";
+
+    // Twenty levels up is more than a packed position holds: the jump neither falls nor changes layer.
+    field.SetCharaPosition(&c, 0, 6, 2, kMoveDown, 640.0f, 0.0f, 0.0f);
+    EXPECT_EQ(FieldClass2::GetCharaLevel(&c), 15);
+    field.SetCharaCommand(&c, 48, false, false, false);
+    EXPECT_EQ(c.jumpLevels, 0);
+    EXPECT_EQ(FieldClass2::CompressToLayer(field.GetAfterPosition(&c)), 0);
+    c.height = -40.0f;
+    EXPECT_EQ(FieldClass2::GetCharaLevel(&c), 0);
+}
+
+TEST_F(CharaListTest, AJumpLandsWhereItsCheckLookedAfterATurnInPlace) {
+    Give({}, kHighestFrequency);
+    FieldCharaData& c = *field.GetChara(1);
+    field.SetCharaLookDir(&c, kFaceUp);  // turned by a script; the move direction is still left
+    ASSERT_EQ(c.moveDir, kMoveLeft);
+    Wall(3, 4);  // where a path set out to the left would land
+    int32_t* list = field.GetCharaCommands(&c);
+    list[0] = 48;
+    list[1] = 10;  // one cell on: the way it faces
+    list[2] = 49;
+    c.commandCount = 3;
+    field.SetNextCharaCommand(&c);
+    ASSERT_EQ(c.action, kActionJump);
+    EXPECT_EQ(c.jumpCellsX, 0);
+    EXPECT_EQ(c.jumpCellsY, -1);
+    const CompressedPosition claimed = field.GetAfterPosition(&c);
+    EXPECT_EQ(FieldClass2::CompressToCellX(claimed), 4);
+    EXPECT_EQ(FieldClass2::CompressToCellY(claimed), 3);
+    for (int i = 0; i < kSpeedFrames; ++i) field.MoveChara();
+    EXPECT_EQ(c.cellX, 4);
+    EXPECT_EQ(c.cellY, 3);
+    EXPECT_EQ(c.posY, 3 * 32 + 16.0f);
 }
 
 TEST_F(CharaCommandsTest, PassFlagsPickAWalkOrATurnTowardsAnOpenSide) {

@@ -179,22 +179,29 @@ bool FieldClass2::IsValidCharaCommand(const FieldCharaData* chara, int command) 
         return false;
     const int action = CommandToAction(chara->action, command);
     if (action != kActionWalk && action != kActionJump) return true;
-    const int level = std::max(static_cast<int>(chara->height) / kCellPixels, 0);
-    const CompressedPosition after = GetAfterPosition(chara, action, chara->layer, chara->cellX, chara->cellY, level,
-                                                      CommandToMoveDirOfLook(chara, command), chara->commandIndex);
+    const CompressedPosition after =
+        GetAfterPosition(chara, action, chara->layer, chara->cellX, chara->cellY, GetCharaLevel(chara),
+                         CommandToMoveDirOfLook(chara, command), chara->commandIndex);
     return CheckMovePass(chara, CompressToLayer(after), chara->cellX, chara->cellY,
                          CompressToCellX(after) - chara->cellX, CompressToCellY(after) - chara->cellY) == 0;
 }
 
 // ---- destinations ------------------------------------------------------------------------------------------------
 
+// Above level 15 the packed position would carry the level into its layer.
+int FieldClass2::GetCharaLevel(const FieldCharaData* chara) {
+    constexpr int kTopLevel = 15;
+    const float level = chara->height / static_cast<float>(kCellPixels);
+    if (!(level > 0.0f)) return 0;  // also NaN
+    return level >= static_cast<float>(kTopLevel) ? kTopLevel : static_cast<int>(level);
+}
+
 // The start cell comes from `packedCell` read unsigned, the start level from the height, as the command check takes
 // it: the packed cell keeps no level.
 CompressedPosition FieldClass2::GetAfterPosition(const FieldCharaData* chara) const {
     const uint16_t packed = chara->PackedCell();
-    const int level = std::max(static_cast<int>(chara->height) / kCellPixels, 0);
-    return GetAfterPosition(chara, chara->action, chara->layer, CompressToCellX(packed), CompressToCellY(packed), level,
-                            chara->moveDir, chara->commandIndex);
+    return GetAfterPosition(chara, chara->action, chara->layer, CompressToCellX(packed), CompressToCellY(packed),
+                            GetCharaLevel(chara), chara->moveDir, chara->commandIndex);
 }
 
 CompressedPosition FieldClass2::GetAfterPosition(const FieldCharaData* chara, int action, int layer, int cellX,
