@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tests/field/MoveFixture.h"
 
 namespace {
@@ -142,6 +144,36 @@ TEST_F(MovePlayer, ControlWaitsForTheControlsToSettleWalksByTheKeysAndRidesConve
     for (int i = 0; i < 5; ++i) field.MoveCharaControl(&me);
     EXPECT_NEAR(me.posX, 112.0f, 1e-3f);
     EXPECT_EQ(me.cellX, 3);
+}
+
+TEST_F(MovePlayer, HeldRightTheKeysWalkThePlayerIntoADiagonalChipAndItSlidesUpAlongIt) {
+    // The diagonal of the chip at (3, 2) runs from (128, 64) to (96, 96): x + y = 192, open towards the top left.
+    Set(3, 2, kDiagonal);
+    game.state.characterAnimationSpeed = 8;  // 4 pixels a frame
+    game.keys.held = field_key::kRight;
+    field.controls.frames = 8;
+    Place(me, 92, 72);
+    // Two frames free. From (100, 72) the line is 20 / sqrt 2 = 14.14 away: the circle of 14 meets it after 0.05 of
+    // the step, which counts as at once; the step's part along the line, (4, 0) on (1, -1) / sqrt 2 = (2, -2), is
+    // walked on the next pass, parallel to the line and so free. Each frame then slides 2 right and 2 up, with the
+    // gap kept. At (118, 54) the perpendicular meets the line's top end itself: an end hit there, 0.1 pixel off the
+    // corner along (-1, -1) / sqrt 2 and on round it by (2, -2).
+    const float off = 0.1f / std::sqrt(2.0f);
+    const struct {
+        float x, y;
+    } frames[] = {{96, 72},  {100, 72}, {102, 70}, {104, 68}, {106, 66}, {108, 64},
+                  {110, 62}, {112, 60}, {114, 58}, {116, 56}, {118, 54}, {120 - off, 52 - off}};
+    int frame = 0;
+    for (const auto& f : frames) {
+        field.MoveCharaControl(&me);
+        ++frame;
+        EXPECT_NEAR(me.posX, f.x, 1e-4f) << frame;
+        EXPECT_NEAR(me.posY, f.y, 1e-4f) << frame;
+    }
+    EXPECT_EQ(me.lookDir, kFaceRight) << "the keys' way, not the slide's";
+    EXPECT_EQ(me.cellX, 3);
+    EXPECT_EQ(me.cellY, 1);
+    EXPECT_EQ(field.player.movedThisFrame, 1);
 }
 
 class MoveVehicles : public MoveFixture {
