@@ -229,6 +229,24 @@ TEST_F(CharaListTest, ABlockedWalkTurnsTowardsItAndIsRetriedOrDropped) {
     EXPECT_EQ(d.commandIndex, 2);
 }
 
+TEST_F(CharaListTest, AWalkIntoTheStandingPlayerBumpsItAndWaitsForTheWay) {
+    field.InitPlayer(1, 4, 3, kMoveDown, 0, 0);  // standing on the cell above
+    ASSERT_EQ(field.GetChara(kPlayerSlot)->action, kActionWait);
+    Give({0}, 1);
+    FieldCharaData& c = *field.GetChara(1);
+    EXPECT_TRUE(HasTrigger(kTriggerPassiveHit, 7));
+    EXPECT_EQ(c.lookDir, kFaceUp);
+    EXPECT_EQ(c.action, kActionStop);
+    EXPECT_EQ(c.commandIndex, 0);
+
+    // Once the player has gone, the walk is carried out after the stop.
+    field.SetCharaPosition(field.GetChara(kPlayerSlot), 1, 7, 7, kMoveDown, 0, 0);
+    for (int i = 0; i <= kFrequencyFrames; ++i) field.MoveChara();
+    EXPECT_EQ(c.action, kActionWalk);
+    EXPECT_EQ(c.commandIndex, 1);
+    EXPECT_LT(c.posY, 4 * 32 + 16.0f);
+}
+
 TEST_F(CharaCommandsTest, AJumpTravelsItsCellsAndLevelsAndTurnsOverTheSeam) {
     FieldCharaData& c = *field.GetChara(2);
     c.eventId = 8;

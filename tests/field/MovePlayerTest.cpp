@@ -176,6 +176,21 @@ TEST_F(MovePlayer, HeldRightTheKeysWalkThePlayerIntoADiagonalChipAndItSlidesUpAl
     EXPECT_EQ(field.player.movedThisFrame, 1);
 }
 
+TEST_F(MovePlayer, WalkingByTheKeysTowardsACharacterThatStandsStillBumpsIt) {
+    game.keys.held = field_key::kRight;
+    field.controls.frames = 8;
+    Place(other, 112, 80);  // the cell ahead, in a stop with frames left
+    other.action = kActionStop;
+    other.actionFrames = 10;
+    field.MoveCharaControl(&me);
+    EXPECT_TRUE(Raised(kTriggerActiveHit, 7));
+
+    field.InitTriggerInfo();
+    game.keys.held = field_key::kLeft;  // walking away from it
+    field.MoveCharaControl(&me);
+    EXPECT_FALSE(Raised(kTriggerActiveHit, 7));
+}
+
 class MoveVehicles : public MoveFixture {
 protected:
     MoveVehicles() {
