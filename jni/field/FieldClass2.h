@@ -879,6 +879,8 @@ public:
     int CheckMovePass(const FieldCharaData* chara, int layer, int cellX, int cellY, int dx, int dy) const;
     int GetPassFlags(const FieldCharaData* chara, int layer, int cellX, int cellY, int facingMask) const;
     bool IsValidCharaCommand(const FieldCharaData* chara, int command) const;
+    // The height level a jump or a command check starts from: height / 32, within the packed level's 0 .. 15.
+    static int GetCharaLevel(const FieldCharaData* chara);
     CompressedPosition GetAfterPosition(const FieldCharaData* chara) const;
     CompressedPosition GetAfterPosition(const FieldCharaData* chara, int action, int layer, int cellX, int cellY,
                                         int level, int moveDir, int commandIndex) const;

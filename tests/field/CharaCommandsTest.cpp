@@ -229,6 +229,24 @@ TEST_F(CharaListTest, ABlockedWalkTurnsTowardsItAndIsRetriedOrDropped) {
     EXPECT_EQ(d.commandIndex, 2);
 }
 
+TEST_F(CharaListTest, AWalkIntoTheStandingPlayerBumpsItAndWaitsForTheWay) {
+    field.InitPlayer(1, 4, 3, kMoveDown, 0, 0);  // standing on the cell above
+    ASSERT_EQ(field.GetChara(kPlayerSlot)->action, kActionWait);
+    Give({0}, 1);
+    FieldCharaData& c = *field.GetChara(1);
+    EXPECT_TRUE(HasTrigger(kTriggerPassiveHit, 7));
+    EXPECT_EQ(c.lookDir, kFaceUp);
+    EXPECT_EQ(c.action, kActionStop);
+    EXPECT_EQ(c.commandIndex, 0);
+
+    // Once the player has gone, the walk is carried out after the stop.
+    field.SetCharaPosition(field.GetChara(kPlayerSlot), 1, 7, 7, kMoveDown, 0, 0);
+    for (int i = 0; i <= kFrequencyFrames; ++i) field.MoveChara();
+    EXPECT_EQ(c.action, kActionWalk);
+    EXPECT_EQ(c.commandIndex, 1);
+    EXPECT_LT(c.posY, 4 * 32 + 16.0f);
+}
+
 TEST_F(CharaCommandsTest, AJumpTravelsItsCellsAndLevelsAndTurnsOverTheSeam) {
     FieldCharaData& c = *field.GetChara(2);
     c.eventId = 8;
@@ -286,6 +304,39 @@ TEST_F(CharaCommandsTest, AJumpStartsFromTheTrueLevelAndReadsItsRowUnsigned) {
     EXPECT_EQ(FieldClass2::CompressToCellY(c.PackedCell()), 200);
     EXPECT_EQ(c.jumpCellsY, 0);
     EXPECT_EQ(c.jumpLevels, 0) << "an empty path ends where it starts";
+
+    // Twenty levels up is more than a packed position holds: the jump neither falls nor changes layer.
+    field.SetCharaPosition(&c, 0, 6, 2, kMoveDown, 640.0f, 0.0f, 0.0f);
+    EXPECT_EQ(FieldClass2::GetCharaLevel(&c), 15);
+    field.SetCharaCommand(&c, 48, false, false, false);
+    EXPECT_EQ(c.jumpLevels, 0);
+    EXPECT_EQ(FieldClass2::CompressToLayer(field.GetAfterPosition(&c)), 0);
+    c.height = -40.0f;
+    EXPECT_EQ(FieldClass2::GetCharaLevel(&c), 0);
+}
+
+TEST_F(CharaListTest, AJumpLandsWhereItsCheckLookedAfterATurnInPlace) {
+    Give({}, kHighestFrequency);
+    FieldCharaData& c = *field.GetChara(1);
+    field.SetCharaLookDir(&c, kFaceUp);  // turned by a script; the move direction is still left
+    ASSERT_EQ(c.moveDir, kMoveLeft);
+    Wall(3, 4);  // where a path set out to the left would land
+    int32_t* list = field.GetCharaCommands(&c);
+    list[0] = 48;
+    list[1] = 10;  // one cell on: the way it faces
+    list[2] = 49;
+    c.commandCount = 3;
+    field.SetNextCharaCommand(&c);
+    ASSERT_EQ(c.action, kActionJump);
+    EXPECT_EQ(c.jumpCellsX, 0);
+    EXPECT_EQ(c.jumpCellsY, -1);
+    const CompressedPosition claimed = field.GetAfterPosition(&c);
+    EXPECT_EQ(FieldClass2::CompressToCellX(claimed), 4);
+    EXPECT_EQ(FieldClass2::CompressToCellY(claimed), 3);
+    for (int i = 0; i < kSpeedFrames; ++i) field.MoveChara();
+    EXPECT_EQ(c.cellX, 4);
+    EXPECT_EQ(c.cellY, 3);
+    EXPECT_EQ(c.posY, 3 * 32 + 16.0f);
 }
 
 TEST_F(CharaCommandsTest, PassFlagsPickAWalkOrATurnTowardsAnOpenSide) {

@@ -10,8 +10,8 @@
 #include "tests/game/state/RulesFixture.h"
 
 // A zero-filled game whose field has the character constants below and one anime type, and a map of 10 x 10 cells
-// whose layer 0 wraps in x and y while layer 1 wraps in neither. The map has no grids: only its size and wrapping
-// are used. Characters are set up with InitChara.
+// whose layer 0 wraps in x and y while layer 1 wraps in neither. Both layers share one grid of open ground (chip 0,
+// open on every side and quarter); `Wall` puts a wall cell into it. Characters are set up with InitChara.
 class CharaFixture : public RulesFixture {
 protected:
     static constexpr int kFrequencyFrames = 3;  // every frequency index
@@ -34,11 +34,24 @@ protected:
         field.constants.Set(ByteView(constants_), ByteView(animeTypes_));
 
         layers_[0].wrapsX = layers_[0].wrapsY = 1;
+        for (FieldLayer& layer : layers_) {
+            layer.hasChips = layer.hasAttributes = 1;
+            layer.chips = chips_.data();
+            layer.attributes = codes_.data();
+        }
+        FieldChipAttributeInfo& open = records_[0];
+        open.passBits = 0xF;
+        for (int q = 0; q < 4; ++q) {
+            open.walkValues[q] = 0xF;
+            for (auto& values : open.normalValues) values[q] = 0xF;
+            for (auto& values : open.fineValues) values[q] = 0xF;
+        }
         FieldMapInfo& info = field.mapState.info;
-        info.width = 10;
-        info.height = 10;
+        info.width = kMapSize;
+        info.height = kMapSize;
         info.layerCount = 2;
         info.layers = layers_;
+        info.attributes[0] = records_.data();
         game.state.characterAnimationSpeed = 6;
         field.InitChara();
     }
@@ -53,6 +66,8 @@ protected:
         return chara;
     }
 
+    void Wall(int cellX, int cellY) { codes_[cellY * kMapSize + cellX] = kWallCode; }
+
     bool HasTrigger(int type, int param) const {
         for (int i = 0; i < field.triggers.count; ++i) {
             if (field.triggers.records[i].type == type && field.triggers.records[i].param == param) return true;
@@ -63,5 +78,10 @@ protected:
     FieldClass2& field = game.field;
     std::vector<uint8_t> constants_;
     std::vector<uint8_t> animeTypes_;
+    static constexpr int kMapSize = 10;
+    static constexpr uint8_t kWallCode = 1;
     FieldLayer layers_[2] = {};
+    std::vector<int16_t> chips_ = std::vector<int16_t>(kMapSize * kMapSize, 0);
+    std::vector<uint8_t> codes_ = std::vector<uint8_t>(kMapSize * kMapSize, 0);
+    std::vector<FieldChipAttributeInfo> records_ = std::vector<FieldChipAttributeInfo>(kChipsPerSet);
 };

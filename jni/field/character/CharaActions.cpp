@@ -175,17 +175,19 @@ void FieldClass2::SetCharaAction(FieldCharaData* chara, int action, int moveDir,
     chara->flags = static_cast<uint16_t>(flags);
     chara->actionFrame = 0;
     chara->actionFrames = 0;
-    const int startLevel = std::max(static_cast<int>(ToS16(chara->height / static_cast<float>(kCellPixels))), 0);
+    const int startLevel = GetCharaLevel(chara);
     const CompressedPosition start = CompressPosition(chara->layer, chara->cellX, chara->cellY, startLevel, 0);
     chara->packedCell = static_cast<int16_t>(static_cast<uint32_t>(start) & 0xFFFF);
 
     if (action == kActionJump) {
         chara->jumpArc = command == cc::kJumpFlat ? int16_t{0} : static_cast<int16_t>(constants.U8(fc::kJumpArc));
-        // The start cell is read unsigned and the start level is the true one, as the command check has it.
+        // The start cell is read unsigned and the start level is the true one, as the command check has it. The
+        // path sets out in the jump's own direction, the one the check followed and the one the character faces
+        // while it flies, so that it lands where others see it land.
         const int startX = CompressToCellX(chara->PackedCell());
         const int startY = CompressToCellY(chara->PackedCell());
         const CompressedPosition landing = GetAfterPosition(chara, kActionJump, chara->layer, startX, startY,
-                                                            startLevel, chara->moveDir, chara->commandIndex);
+                                                            startLevel, moveDir, chara->commandIndex);
         chara->jumpCellsX = ToS16(ShortestCellDelta(chara->layer, startX, CompressToCellX(landing), true));
         chara->jumpCellsY = ToS16(ShortestCellDelta(chara->layer, startY, CompressToCellY(landing), false));
         chara->jumpLevels = ToS16(CompressToCellZ(landing) - startLevel);

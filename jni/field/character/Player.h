@@ -3,8 +3,9 @@
 #include <cstdint>
 
 #include "field/character/FieldCharaData.h"
+#include "qelFramework/math/Vector.h"
 
-// The player's control, the vehicles and the vehicle memory (PlayerControl.cpp, Vehicles.cpp, FieldSave.cpp).
+// The player's control, the vehicles and the vehicle memory (PlayerControl.cpp, FieldSave.cpp).
 
 // Vehicle state of the field: the ride kind used by the quarter checks, 0 on foot; 4-6 boarding states.
 inline constexpr int kRideKinds = 7;
@@ -38,3 +39,29 @@ struct VehicleMemory {
     int32_t mapIds[kVehicleKinds] = {-1, -1, -1, -1, -1, -1, -1};
     int32_t scenarios[kVehicleKinds] = {-1, -1, -1, -1, -1, -1, -1};
 };
+
+// One frame of the player's walk from the key pad or the slide pad (PlayerControl.cpp): the move in pixels, the move
+// along the push itself (tried when the snapped move is blocked), and the facing. `moves` is false without input.
+struct PlayerStep {
+    bool moves;
+    fVector3 move;
+    fVector3 unsnapped;
+    int facing;
+};
+
+// The facing of a push: vertical when |y| >= |x| (up for y <= 0), else horizontal (left for x <= 0).
+int FacingOfVector(float x, float y);
+// Held direction keys: right wins over left and down over up; without oblique movement a vertical key wins.
+PlayerStep CalcKeyPadStep(int heldKeys, float framesPerCell, bool oblique, bool toggled);
+// The slide pad pushed by `push` on a pad of `padSize`: nothing below the dead zone; the strength 4 |push| / size is
+// held within 0.5 .. 1; the angle snaps to 90 degrees, or 45 with oblique movement.
+PlayerStep CalcSlidePadStep(const fVector2& push, float padSize, float framesPerCell, bool oblique, bool toggled);
+
+// The carry of a conveyor floor to the centre of the next cell: the step per frame over `frames` frames, at least
+// one. `carries` is false off a conveyor or when already there.
+struct ConveyorCarry {
+    bool carries;
+    fVector3 step;
+    int frames;
+};
+ConveyorCarry CalcConveyorCarry(float x, float y, int cellX, int cellY, int floor, float framesPerCell);
