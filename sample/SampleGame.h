@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "content/ByteWriter.h"
 #include "content/PackWriter.h"
+#include "sample/PixelArt.h"
 
 // The builders of the sample pack, one per topic; each adds its files to the pack.
 namespace sample {
@@ -14,6 +16,21 @@ void AddTables(content::PackWriter& pack);
 void AddSounds(content::PackWriter& pack);
 void AddEffects(content::PackWriter& pack);
 void AddWorld(content::PackWriter& pack);
+// The field's people: walking sheets and animations, faces, shadows, and the far sea with its foam.
+void AddCharacters(content::PackWriter& pack);
+// The anime-type table of the boot data (entry 11): which animation numbers stand, walk and pose by facing.
+content::Bytes AnimeTypeTable();
+// A walker's sheet: rows by facing (down, up, left, right), 16 x 24 frames standing, stepping, stepping again.
+Canvas WalkerSheet(char hair, char outfit, char shade, char trim, char skin, char skinShade);
+
+// The townsfolk's character images ("fldchr%d_0.dat") and the field resources (entries of the field's animation
+// table and numbers of their images).
+inline constexpr int kElderImage = 20, kChildImage = 21, kBakerImage = 22, kGuardImage = 23;
+inline constexpr int kShadowResource = 0, kSeaResource = 1, kFoamResource = 2;
+// Rows of the speakers' name list; a message by one of them shows the face of the same number.
+inline constexpr int kSpeakerTeo = 0, kSpeakerMaelis = 1, kSpeakerElder = 2, kSpeakerChild = 3, kSpeakerBaker = 4,
+                     kSpeakerGuard = 5;
+
 // The field's maps, chip sets, constants and common events.
 void AddField(content::PackWriter& pack);
 // The menus' wallpapers and the help pages' picture, which the help text names.

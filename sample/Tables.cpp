@@ -255,6 +255,7 @@ void AddTables(content::PackWriter& pack) {
     AddBestiary(boot);
     AddSoundTest(boot);
     AddProgress(boot);
+    boot.Raw(BootEntry::FieldConstants, AnimeTypeTable());
     pack.Add(kBootPackName, boot.Build());
     pack.Add(kStartDataFile, StartData());
 }
