@@ -382,8 +382,9 @@ void AddCharacters(content::PackWriter& pack) {
                  content::WriteIcp(ToPaletted(FacePicture(kSpeakers[n].colours, kSpeakers[n].beard))));
     }
 
-    // Field resources: 0 the shadow, 1 the far sea, 2 the foam of the background layer; each with its image.
-    pack.Add(kFieldEffectAnimationFile, EntryTable({ShadowAnimation(), SeaAnimation(), FoamAnimation()}, true));
+    // Field resources: the far sea, the foam of the background layer and the shadow, each with its image.
+    static_assert(kSeaResource == 0 && kFoamResource == 1 && kShadowResource == 2);
+    pack.Add(kFieldEffectAnimationFile, EntryTable({SeaAnimation(), FoamAnimation(), ShadowAnimation()}, true));
     pack.Add(Name("feimg%d_%d.dat", kShadowResource, 0), content::WriteIcp(ToPaletted(ShadowPicture())));
     pack.Add(Name("feimg%d_%d.dat", kSeaResource, 0), content::WriteIcp(ToPaletted(SeaPicture())));
     pack.Add(Name("feimg%d_%d.dat", kFoamResource, 0), content::WriteIcp(ToPaletted(FoamPicture())));

@@ -26,7 +26,7 @@ Canvas WalkerSheet(char hair, char outfit, char shade, char trim, char skin, cha
 // The townsfolk's character images ("fldchr%d_0.dat") and the field resources (entries of the field's animation
 // table and numbers of their images).
 inline constexpr int kElderImage = 20, kChildImage = 21, kBakerImage = 22, kGuardImage = 23;
-inline constexpr int kShadowResource = 0, kSeaResource = 1, kFoamResource = 2;
+inline constexpr int kSeaResource = 0, kFoamResource = 1, kShadowResource = 2;
 // Rows of the speakers' name list; a message by one of them shows the face of the same number.
 inline constexpr int kSpeakerTeo = 0, kSpeakerMaelis = 1, kSpeakerElder = 2, kSpeakerChild = 3, kSpeakerBaker = 4,
                      kSpeakerGuard = 5;
