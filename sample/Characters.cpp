@@ -156,16 +156,16 @@ constexpr int kRowOfFacing[4] = {1, 0, 2, 3};
 // 13-17, vanishing 18 and riding a conveyor 63; 0 is standing facing down.
 constexpr int kStandTop = 1, kWalkTop = 5, kStepTop = 9, kPoseTop = 13, kVanish = 18, kConveyor = 63;
 
-Bytes WalkerAnimation(int stepFrames) {
+Bytes WalkerAnimation(int stepFrames, int frameW = kFrameW, int frameH = kFrameH) {
     content::AnimationWriter anim;
     anim.Image(0, 0);
     int cells[4][3];
     for (int facing = 0; facing < 4; ++facing) {
         for (int col = 0; col < 3; ++col) {
-            cells[facing][col] = anim.Cell(0, col * kFrameW, kRowOfFacing[facing] * kFrameH, kFrameW, kFrameH);
+            cells[facing][col] = anim.Cell(0, col * frameW, kRowOfFacing[facing] * frameH, frameW, frameH);
         }
     }
-    constexpr int x = -kFrameW / 2, y = -kFrameH + 4;  // the feet a little below the point the walker stands on
+    const int x = -frameW / 2, y = -frameH + 4;  // the feet a little below the point the walker stands on
     const auto still = [&](int facing) { anim.Animation().Frame(60).Part(cells[facing][0], x, y).Loop(0, 60); };
     const auto walk = [&](int facing, int frames) {
         anim.Animation();
@@ -369,8 +369,10 @@ Bytes AnimeTypeTable() {
 }
 
 void AddCharacters(content::PackWriter& pack) {
-    // Entry 0 the party (the members' field animation), 1 the townsfolk, who walk a little slower.
-    pack.Add(kFieldAnimationFile, EntryTable({WalkerAnimation(8), WalkerAnimation(12)}, false));
+    // The party (the members' field animation), the townsfolk, who walk a little slower, and the vehicles.
+    static_assert(kPartyAnimation == 0 && kTownsfolkAnimation == 1 && kVehicleAnimation == 2);
+    pack.Add(kFieldAnimationFile,
+             EntryTable({WalkerAnimation(8), WalkerAnimation(12), WalkerAnimation(8, 32, 24)}, false));
 
     for (const Townsperson& t : kTownsfolk) {
         const Colours& k = t.colours;

@@ -25,7 +25,6 @@ namespace fc = field_constant;
 
 constexpr int kChip = 32;
 constexpr int kSheetColumns = 16;
-constexpr int kTownMap = 0;
 constexpr int kCommonEventMap = 1;
 constexpr int kCommonEventBase = 0;
 constexpr int kTownMusic = 2;  // Sounds.cpp
@@ -608,15 +607,33 @@ content::MapInfo Town() {
 constexpr int kElderLine = 2, kChildLine = 3, kBakerLine = 4, kGuardLine = 5;
 constexpr int kStoryWaitOptions = 0x10 | 0x40;
 
-// The town's own event: on arrival its music starts, and the event's flag keeps it from starting again.
+// The town's own events: on arrival its music starts (the temporary variable keeps it from starting again until the
+// next arrival); the eastern gate; the townsfolk.
 Bytes TownEvents() {
     content::Event arrival;
     arrival.header.id = 0;
     arrival.header.boot = 4;  // auto
-    arrival.header.flags[0] = {.enabled = true, .kind = 1, .number = 1, .set = false};
-    arrival.script.Command(ScriptCode::BgmPlay, {content::Byte(0), content::Word(kTownMusic)}).Flag(1, 1, 1).Exit();
+    arrival.header.variable = {.enabled = true, .kind = 2, .index = kArrivalVariable, .value = 0};
+    arrival.script.Command(ScriptCode::BgmPlay, {content::Byte(0), content::Word(kTownMusic)})
+        .Variable(2, kArrivalVariable, CalcOperator::Assign, {ReferenceType::Constant, 0, 0, 1})
+        .Exit();
     std::vector<content::Event> events;
     events.push_back(std::move(arrival));
+
+    // The eastern gate: walking into it leads out into the world, beside the town's mark.
+    content::Event gate;
+    gate.header.id = 1;
+    gate.header.kind = 1;
+    gate.header.boot = 2;  // active hit
+    gate.header.cellX = kTownGateX;
+    gate.header.cellY = kTownGateY;
+    gate.header.height = 2;
+    gate.script
+        .Command(ScriptCode::MapChange,
+                 {content::Byte(0), content::Word(kWorldMapId), content::Word(0), content::Word(kWorldTownX + 1),
+                  content::Word(kWorldTownY), content::Word(3), content::Word(0), content::Word(0)})
+        .Exit();
+    events.push_back(std::move(gate));
 
     // The townsfolk: each stands or wanders, and answers the player with a line of their own (story rows, spoken
     // with the speaker's face).
@@ -702,7 +719,7 @@ Bytes FieldConstants() {
     c.Long(fc::kTimerMaximum, 5999);
     c.Byte(fc::kTimerRed, 255).Byte(fc::kTimerGreen, 255).Byte(fc::kTimerBlue, 255);
     c.Byte(fc::kFlashBlink, 8).Byte(fc::kAdvanceIconBlink, 16);
-    c.Word(fc::kLowestMapId, 0).Word(fc::kHighestMapId, kCommonEventMap).Word(fc::kCommonEventMap, kCommonEventMap);
+    c.Word(fc::kLowestMapId, 0).Word(fc::kHighestMapId, kWorldMapId).Word(fc::kCommonEventMap, kCommonEventMap);
     const int intervals[] = {6, 12, 20, 30, 45, 60, 90};
     for (int i = 0; i < 7; ++i) c.Byte(fc::kChipAnimeInterval + i, intervals[i]);
     c.Byte(fc::kFarDivisor, 4);
@@ -724,8 +741,9 @@ void AddField(content::PackWriter& pack) {
     commonEntry.width = commonEntry.height = 1;
     commonEntry.layers.push_back({.chips = {0}});
     content::MapPackWriter maps;
-    maps.Add(0, kTownMap, content::BuildMapEntry(Town(), TownEvents(), content::MapEncounters{}));
+    maps.Add(0, kTownMapId, content::BuildMapEntry(Town(), TownEvents(), content::MapEncounters{}));
     maps.Add(0, kCommonEventMap, content::BuildMapEntry(commonEntry, CommonEvents(), content::MapEncounters{}));
+    maps.Add(0, kWorldMapId, content::BuildMapEntry(WorldMap(), WorldEvents(), WorldEncounters()));
     pack.Add(Name(kMapDirectoryPattern, 0, 0), maps.BuildDirectory());
     pack.Add(Name(kMapPackPattern, 0, 0), maps.BuildPack(0));
 
@@ -733,7 +751,10 @@ void AddField(content::PackWriter& pack) {
     pack.Add(Name("mc%d_%d.dat", 1, 0), content::WriteIcp(ToPaletted(BuildingSheet())));
     pack.Add(Name("mcw%d_%d.dat", 0, 0), content::WriteIcp(ToPaletted(WaterSheet())));
     pack.Add(Name("mcs%d_%d.dat", 0, 0), content::WriteIcp(ToPaletted(ShadowSheet())));
-    pack.Add("capk2.dat", content::BuildChipAttributeFile(ChipAttributes()));
+    std::vector<content::ChipSetAttributes> chipSets = ChipAttributes();
+    chipSets.push_back(WorldChipAttributes());
+    pack.Add("capk2.dat", content::BuildChipAttributeFile(chipSets));
+    AddWorldImages(pack);
 }
 
 }  // namespace sample

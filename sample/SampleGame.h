@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "content/ByteWriter.h"
+#include "content/FieldMapWriter.h"
 #include "content/PackWriter.h"
 #include "sample/PixelArt.h"
 
@@ -30,6 +31,26 @@ inline constexpr int kSeaResource = 0, kFoamResource = 1, kShadowResource = 2;
 // Rows of the speakers' name list; a message by one of them shows the face of the same number.
 inline constexpr int kSpeakerTeo = 0, kSpeakerMaelis = 1, kSpeakerElder = 2, kSpeakerChild = 3, kSpeakerBaker = 4,
                      kSpeakerGuard = 5;
+
+// The wide world: its chip set's attributes, the map, its encounters and events, and its images (chip set, world-map
+// image, the vehicles' pictures).
+content::ChipSetAttributes WorldChipAttributes();
+content::MapInfo WorldMap();
+content::MapEncounters WorldEncounters();
+content::Bytes WorldEvents();
+void AddWorldImages(content::PackWriter& pack);
+
+inline constexpr int kTownMapId = 0, kWorldMapId = 2;
+inline constexpr int kWorldChipImage = 2;
+inline constexpr int kRaftImage = 24, kShipImage = 25, kAirshipImage = 26;
+// Entries of "field_anm.dat": the party, the townsfolk, the vehicles.
+inline constexpr int kPartyAnimation = 0, kTownsfolkAnimation = 1, kVehicleAnimation = 2;
+// The town's eastern gate, the cell that leads out into the world.
+inline constexpr int kTownGateX = 25, kTownGateY = 6;
+// The town's mark on the world.
+inline constexpr int kWorldTownX = 21, kWorldTownY = 16;
+// The temporary variable that an arrival event sets, so that it runs once per arrival.
+inline constexpr int kArrivalVariable = 5;
 
 // The field's maps, chip sets, constants and common events.
 void AddField(content::PackWriter& pack);

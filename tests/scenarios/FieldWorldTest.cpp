@@ -74,4 +74,42 @@ TEST(FieldWorld, TheTownHasItsPeopleItsSeaAndItsSpecialChips) {
     EXPECT_EQ(field.GetChipAttributeInfoOfPosition(1, 15, 11)->walkValues[0], 0xF);  // the planks above it
 }
 
+// The road out of the town's eastern gate, as its script takes it: the world wraps both ways, turns to the tilted
+// view and shows its mini map on arrival, plays its tune, and has wild encounters, the town's gate and three
+// vehicles of kinds 4-6.
+TEST(FieldWorld, TheWorldWrapsTiltsAndShowsItsMiniMap) {
+    MenuRun m;
+    NewGame(m);
+    FieldClass2& field = m.game().field;
+    field.SetMapChangeSelect(2, 0, 22, 16, 3, 0, 0);
+    ASSERT_TRUE(m.Until([&] { return field.currentMapId == 2 && InTown(m) && field.IsViewMode3D(); }, 600))
+        << "map " << field.currentMapId;
+    const FieldMapInfo& info = field.mapState.info;
+    EXPECT_EQ(info.width, 48);
+    EXPECT_EQ(info.height, 32);
+    ASSERT_GE(info.layerCount, 1);
+    EXPECT_EQ(info.layers[0].wrapsX, 1);
+    EXPECT_EQ(info.layers[0].wrapsY, 1);
+    EXPECT_NE(field.mapValues.mapFlags & 512, 0);
+    EXPECT_TRUE(field.IsMiniMapVisible());
+    EXPECT_EQ(field.encounter.areaCount, 2);
+    ASSERT_TRUE(m.Until([&m] { return m.game().sound.nowBGM == 2; }, 120)) << "music " << m.game().sound.nowBGM;
+
+    // The gate back to the town, and a vehicle of each kind, each with its mark.
+    const struct { int id, vehicleKind, mark; } events[] = {{1, 0, 2}, {20, 4, 3}, {21, 5, 4}, {22, 6, 5}};
+    for (const auto& e : events) {
+        const FieldEventHeader header = field.GetEventData(field.EventIDToIndex(e.id));
+        ASSERT_FALSE(header.IsNull()) << e.id;
+        EXPECT_EQ(header.SignedByte(event_header::kVehicleKind), e.vehicleKind) << e.id;
+        EXPECT_EQ(header.Byte(event_header::kMiniMapMark), e.mark) << e.id;
+    }
+    // The sea round the continent is closed on foot and open to the ship of kind 5.
+    const FieldChipAttributeInfo* sea = field.GetChipAttributeInfoOfPosition(0, 0, 0);
+    ASSERT_NE(sea, nullptr);
+    EXPECT_EQ(sea->walkValues[0], 0);
+    EXPECT_EQ(sea->normalValues[5][0], 0xF);
+    m.Updates(30);
+    m.Screenshot("field-world");
+}
+
 }  // namespace

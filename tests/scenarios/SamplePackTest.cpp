@@ -325,11 +325,11 @@ TEST_F(SamplePackTest, TheFieldFindsItsWalkersShadowsFacesAndTheSea) {
     for (int i = 0; i < 9; ++i) EXPECT_EQ(types.U8(2 + i), walker[i]) << i;
     boot.free();
 
-    // "field_anm.dat": a count, then the offsets of entries 0 (the party) and 1 (the townsfolk).
+    // "field_anm.dat": a count, then the offsets of entries 0 (the party), 1 (the townsfolk) and 2 (the vehicles).
     bytearray animations = game.fileManager.LoadFile("field_anm.dat");
     const ByteView view = animations.View();
-    ASSERT_EQ(view.S32Le(0), 2);
-    for (int entry = 0; entry < 2; ++entry) {
+    ASSERT_EQ(view.S32Le(0), 3);
+    for (int entry = 0; entry < 3; ++entry) {
         QelAnmData data;
         data.Initialize();
         ASSERT_TRUE(data.SetData(view, static_cast<int>(view.U32Le(4 + 4 * entry)))) << entry;
@@ -340,7 +340,7 @@ TEST_F(SamplePackTest, TheFieldFindsItsWalkersShadowsFacesAndTheSea) {
         }
         EXPECT_GT(data.GetAllFrameCount(63), 0) << entry;
         const Rectf stand = data.GetAnimeRect(2);
-        EXPECT_EQ(stand.width, 16.0f) << entry;
+        EXPECT_EQ(stand.width, entry == 2 ? 32.0f : 16.0f) << entry;
         EXPECT_EQ(stand.height, 24.0f) << entry;
         QelAnmAnimation walk{};
         ASSERT_TRUE(data.GetAnimation(6, walk)) << entry;
