@@ -604,7 +604,7 @@ content::MapInfo Town() {
 }
 
 // Story rows of the townsfolk's lines (sample/text), and MESSAGE's options for a story row the event waits for.
-constexpr int kElderLine = 2, kChildLine = 3, kBakerLine = 4, kGuardLine = 5;
+constexpr int kElderLine = 2, kChildLine = 3, kBakerLine = 4, kGuardLine = 5, kElderGiftLine = 6;
 constexpr int kStoryWaitOptions = 0x10 | 0x40;
 
 // The town's own events: on arrival its music starts (the temporary variable keeps it from starting again until the
@@ -668,7 +668,18 @@ Bytes TownEvents() {
         h.frequency = 3;
         h.animeSpeed = 2;
         h.rideStateMask = 1;
-        person.script.Message({.number = p.line, .options = kStoryWaitOptions, .textPosition = 7}).Exit();
+        person.script.Message({.number = p.line, .options = kStoryWaitOptions, .textPosition = 7});
+        if (p.line == kElderLine) {
+            // The first time, the elder gives the party her map.
+            person.script
+                .If({ReferenceType::Flag, 0, 4, kMapGivenFlag}, CompareOperator::Equal,
+                    {ReferenceType::Constant, 0, 0, 0}, "given")
+                .Command(ScriptCode::ItemAdd, {content::Byte(0), content::Word(kWayfarersMap), content::Word(1)})
+                .Message({.number = kElderGiftLine, .options = kStoryWaitOptions, .textPosition = 7})
+                .Flag(4, kMapGivenFlag, 1)
+                .Label("given");
+        }
+        person.script.Exit();
         events.push_back(std::move(person));
     }
     return content::WriteEventSection(events);

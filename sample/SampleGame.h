@@ -49,6 +49,8 @@ inline constexpr int kPartyAnimation = 0, kTownsfolkAnimation = 1, kVehicleAnima
 inline constexpr int kTownGateX = 25, kTownGateY = 6;
 // The town's mark on the world.
 inline constexpr int kWorldTownX = 21, kWorldTownY = 16;
+// The key item that shows the mini map, and the global flag that marks it given.
+inline constexpr int kWayfarersMap = 259, kMapGivenFlag = 10;
 // The temporary variable that an arrival event sets, so that it runs once per arrival.
 inline constexpr int kArrivalVariable = 5;
 

@@ -99,6 +99,9 @@ void AddItems(MasterDataWriter& boot) {
     boot.Item(34).flags = static_cast<int>(ItemFlag::NotAutoEquipped);
     boot.Item(50).kind = static_cast<int>(ItemKind::Consumable);
     boot.Item(50).flags = static_cast<int>(ItemFlag::KeyItem) | static_cast<int>(ItemFlag::SellsForNothing);
+    // The map that shows the world's mini map while it is in the bag.
+    boot.Item(kWayfarersMap).kind = static_cast<int>(ItemKind::Consumable);
+    boot.Item(kWayfarersMap).flags = static_cast<int>(ItemFlag::KeyItem) | static_cast<int>(ItemFlag::SellsForNothing);
     boot.Item(51).kind = static_cast<int>(ItemKind::Consumable);
     boot.Item(51).flags = static_cast<int>(ItemFlag::SellsForFive);
 }

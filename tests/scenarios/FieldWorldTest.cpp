@@ -81,6 +81,8 @@ TEST(FieldWorld, TheWorldWrapsTiltsAndShowsItsMiniMap) {
     MenuRun m;
     NewGame(m);
     FieldClass2& field = m.game().field;
+    // The elder's map in the bag, as she gives it, lets the mini map show.
+    m.game().AddItem(259, 1);
     field.SetMapChangeSelect(2, 0, 22, 16, 3, 0, 0);
     ASSERT_TRUE(m.Until([&] { return field.currentMapId == 2 && InTown(m) && field.IsViewMode3D(); }, 600))
         << "map " << field.currentMapId;
@@ -92,6 +94,7 @@ TEST(FieldWorld, TheWorldWrapsTiltsAndShowsItsMiniMap) {
     EXPECT_EQ(info.layers[0].wrapsY, 1);
     EXPECT_NE(field.mapValues.mapFlags & 512, 0);
     EXPECT_TRUE(field.IsMiniMapVisible());
+    EXPECT_TRUE(field.IsWorldMapEnable());
     EXPECT_EQ(field.encounter.areaCount, 2);
     ASSERT_TRUE(m.Until([&m] { return m.game().sound.nowBGM == 2; }, 120)) << "music " << m.game().sound.nowBGM;
 
