@@ -98,12 +98,14 @@ public:
     void CalcDropAddPer();
     void AddEnemyDropData(BTLACT& enemy);
     void BattleScaduleWin();  // scene/Victory.cpp
+    void ShowLearntMagic(int message, int magic);
     void BattleScaduleLose();
     void BattleScaduleEscape();
 
     // ---- Actors: reset, party and enemy set-up, looks (actor/Actor.cpp, actor/Enemy.cpp) ----
     void InitBtlPlayerParam();
     void SetBtlPlayerParam(BTLACT& actor, int member);
+    void PlaceMember(BTLACT& actor, const btl::FormationPartyRow& row, bool& used);  // a formation's placed member
     void SetMemberStatus(BTLACT& actor, int member, bool initial);
     void SetBtlPlayerAbility(BTLACT& actor);
     void SetBtlEquipParam(BTLACT& actor);
@@ -155,6 +157,11 @@ public:
     void CalcEnemyGroup();
     void SetAtkTarget(BTLACT& actor);    // attack's targets: the run slot's kind and target, flags 0
     void SetMagicTarget(BTLACT& actor);  // magic's targets: flags from the magic's cure bits
+    void FillTargetMode(btl::TargetMode mode, BTLACT* user, BTLACT* given, int flags);
+    void FillGivenEnemy(BTLACT* user, BTLACT* given, int flags);
+    template <typename Wanted>
+    void OfferSlots(BTLACT* user, int first, int last, int flags, Wanted wanted);
+    void KeepOneTarget();  // one of several, chosen by chance
 
     // ---- Gauges and queues (scene/Schedule.cpp) ----
     void SetBattleSpeed(int value);

@@ -815,7 +815,7 @@ public:
     int CommandToMoveDirOfLook(const FieldCharaData* chara, int command) const;
     int CommandToMoveDir(const FieldCharaData* chara, int command) const;
     static int GetCommandTurnCount(int command);
-    static int WalkCommandToDirCommand(const FieldCharaData* chara, int command);
+    int WalkCommandToDirCommand(const FieldCharaData* chara, int command) const;
     static int PatternToWaitCommandOfAuto(int pattern) { return pattern == kAutoStepInPlace ? 69 : 11; }
     static int DirToMoveFlag(int d) { return 1 << d; }
     static int DirToPassFlag(int d) { return 1 << d; }

@@ -7,99 +7,10 @@
 #include "game/GameClass.h"
 #include "game/shell/App.h"
 
-void FieldClass2::SetPartyMember(int /*position*/, int /*id*/) {}
-// The party positions change in the game; the field's own sprite update waits for the field.
-void FieldClass2::SwapPartyMember(int a, int b) {
-    if (a < 0 || a >= kPartySize || b < 0 || b >= kPartySize) return;
-    GameClass& game = Game();
-    const int first = game.GetPartyMemberID(a);
-    const int second = game.GetPartyMemberID(b);
-    game.SetPartyMemberID(a, second);
-    game.SetPartyMemberID(b, first);
-    for (const int id : {first, second}) {
-        if (MEMBER_STATUS* member = game.GetMember(id)) member->row = 0;
-    }
-}
-void FieldClass2::FieldImageDispose() {}
-
-int FieldClass2::EventOptionToCharaFlags(int /*options*/) {
-    return 0;
-}
-const CharaImageEntry* FieldClass2::GetCharaImageInfo(int /*entry*/) const {
-    return nullptr;
-}
 int FieldClass2::GetPassFlags(const FieldCharaData* /*chara*/, int /*layer*/, int /*cellX*/, int /*cellY*/,
                               int /*facingMask*/) const {
     return 0;
 }
-void FieldClass2::DrawChara(QelGraphics3D* /*g*/, FieldCharaData* /*chara*/, fMatrix44* /*matrix*/) {}
-
-FieldCharaData* FieldClass2::GetCharaOfEventID(int id) {
-    FieldCharaData* end = charas + kFieldCharaSlots;
-    FieldCharaData* found = std::find_if(charas, end, [id](const FieldCharaData& c) { return c.eventId == id; });
-    return found != end ? found : nullptr;
-}
-void FieldClass2::SetCharaFlags(FieldCharaData* chara, int bits, bool on) {
-    chara->flags = static_cast<uint16_t>(on ? chara->flags | bits : chara->flags & ~bits);
-}
-
-int FieldClass2::SetPaletteChange(int /*a*/, int /*b*/, int /*c*/, int /*d*/, int /*kind*/, int /*value*/) {
-    return -1;
-}
-void FieldClass2::UpdatePaletteChange(int /*type*/, int /*kind*/, int /*value*/) {}
-void FieldClass2::SetChipWaveEffect(int /*kind*/, int /*start*/, int /*end*/, int /*frames*/) {}
-EffectInfo* FieldClass2::AddEffect(int /*set*/, int /*number*/, int /*flags*/, int /*p1*/, int /*p2*/,
-                                   FieldCharaData* /*a*/, FieldCharaData* /*b*/, int /*observe*/) {
-    return nullptr;
-}
-EffectInfo* FieldClass2::AddEffect(int /*set*/, int /*number*/, int /*flags*/, int /*p1*/, int /*p2*/,
-                                   FieldCharaData* /*a*/, int /*x2*/, int /*y2*/, int /*observe*/) {
-    return nullptr;
-}
-EffectInfo* FieldClass2::AddEffect(int /*set*/, int /*number*/, int /*flags*/, int /*p1*/, int /*p2*/, int /*x1*/,
-                                   int /*y1*/, FieldCharaData* /*b*/, int /*observe*/) {
-    return nullptr;
-}
-EffectInfo* FieldClass2::AddEffect(int /*set*/, int /*number*/, int /*flags*/, int /*p1*/, int /*p2*/, int /*x1*/,
-                                   int /*y1*/, int /*x2*/, int /*y2*/, int /*observe*/) {
-    return nullptr;
-}
-void FieldClass2::RemoveEffect(EffectInfo& /*info*/) {}
-EffectInfo* FieldClass2::GetEffectInfoOfObserveID(int /*id*/) {
-    return nullptr;
-}
-void FieldClass2::LoadCharaImage(FieldCharaData* /*chara*/, int /*image*/, int /*palette*/) {}
-void FieldClass2::UpdateCharaAnimeChanged(FieldCharaData* /*chara*/) {}
-void FieldClass2::CalcCharacterImageData(const MEMBER_STATUS* /*member*/, int& /*image*/, int& /*palette*/) {}
-void FieldClass2::InitControlMember() {}
-int FieldClass2::GetPartyEmptyPosition() const {
-    return -1;
-}
-void FieldClass2::SetPartyMember(int /*slot*/, int /*member*/, int /*formation*/) {}
-void FieldClass2::RemovePartyMember(int /*slot*/) {}
-void FieldClass2::PartyMemberAway() {}
-float FieldClass2::CalcCharaAnimeSpeed(int /*speed*/) const {
-    return 0.0f;
-}
-int FieldClass2::CharaAnimeTypeToDir(int /*type*/) {
-    return -1;
-}
-int FieldClass2::CharaAnimeTypeToTop(int /*type*/) {
-    return 0;
-}
-void FieldClass2::SetCharaCommand(FieldCharaData* /*chara*/, int /*command*/, bool /*keepSpeed*/, bool /*collide*/,
-                                  bool /*eighth*/) {}
-void FieldClass2::SetCharaEventActionStart(FieldCharaData* /*chara*/, int /*eventId*/, int /*frequency*/, int /*flags*/,
-                                           int /*count*/) {}
-void FieldClass2::SetCharaMove(FieldCharaData* /*chara*/, float /*stepX*/, float /*stepY*/, float /*stepHeight*/,
-                               int /*frames*/, int /*facing*/, int /*animeTop*/) {}
-void FieldClass2::SetCharaLookDir(FieldCharaData* /*chara*/, int /*facing*/, bool /*force*/) {}
-void FieldClass2::SetCharaPosition(FieldCharaData* /*chara*/, int /*layer*/, int /*cellX*/, int /*cellY*/,
-                                   int /*moveDir*/, float /*height*/, float /*offsetX*/, float /*offsetY*/) {}
-void FieldClass2::SetCharaPosition(FieldCharaData* /*chara*/, int /*layer*/, int /*cellX*/, int /*cellY*/,
-                                   int /*moveDir*/, int /*offsetX*/, int /*offsetY*/) {}
-void FieldClass2::SetCharaFixPosition(FieldCharaData* /*chara*/, int /*layer*/, float /*x*/, float /*y*/,
-                                      float /*height*/, int /*moveDir*/) {}
 
 Rectf FieldClass2::CalcSelectedRange(const FieldCharaData* /*chara*/) const {
     return Rectf{};
@@ -107,36 +18,34 @@ Rectf FieldClass2::CalcSelectedRange(const FieldCharaData* /*chara*/) const {
 CompressedPosition FieldClass2::GetAfterPosition(const FieldCharaData* chara) const {
     return CompressPosition(chara->layer, chara->cellX, chara->cellY);
 }
-int FieldClass2::GetDirOfLookAt(const FieldCharaData* a, const FieldCharaData* /*b*/) {
-    return a->lookDir;
-}
-void FieldClass2::InitEventData(FieldEventHeader /*header*/) {}
-void FieldClass2::SetCharaAppear(FieldCharaData* /*chara*/) {}
-void FieldClass2::SetCharaHide(FieldCharaData* /*chara*/) {}
 #undef FIELD_PENDING
-void FieldClass2::InitChara() {}
-void FieldClass2::InitPlayer(int /*layer*/, int /*cellX*/, int /*cellY*/, int /*moveDir*/, int /*offsetX*/,
-                             int /*offsetY*/) {}
-void FieldClass2::SetCharaAnimeControl(FieldCharaData* /*chara*/) {}
-void FieldClass2::InitPaletteChange() {}
-
-// Operations that the field's scene calls, neutral until their own files define them.
-
-// character/CharaActions.cpp
-void FieldClass2::MoveChara() {}
-
-void FieldClass2::InitShadow() {}
-void FieldClass2::ReleaseCharaImage() {}
-void FieldClass2::ReleaseShadow() {}
-
-void FieldClass2::InitCharaAnime() {}
-void FieldClass2::InitPlayer() {}
-void FieldClass2::ReleaseChara() {}
 
 // character/PassCheck.cpp
 void FieldClass2::InitMapCheckHitList() {}
+// Only the one rule that needs no map: nobody walks towards the player while standing on the player's cell.
+bool FieldClass2::IsValidCharaCommand(const FieldCharaData* chara, int command) const {
+    const FieldCharaData& target = charas[kPlayerSlot];
+    return command != chara_command::kWalkTowardsPlayer || chara->cellX != target.cellX || chara->cellY != target.cellY;
+}
+CompressedPosition FieldClass2::GetAfterPosition(const FieldCharaData* /*chara*/, int /*action*/, int layer, int cellX,
+                                                 int cellY, int level, int /*moveDir*/, int /*commandIndex*/) const {
+    return CompressPosition(layer, cellX, cellY, level, 8);
+}
+void FieldClass2::MoveCharaPassiveHit(FieldCharaData* /*chara*/, int /*moveDir*/) {}
+void FieldClass2::MoveCharaPassiveHit(FieldCharaData* /*chara*/) {}
+
+// character/Collision.cpp
+fVector3 FieldClass2::CalcMoveCharaPosition(FieldCharaData* chara, const fVector3& /*move*/, int /*passes*/) {
+    return fVector3{chara->posX, chara->posY, chara->height};
+}
+void FieldClass2::MoveCharaActionOfWalk(FieldCharaData* /*chara*/) {}
+void FieldClass2::MoveCharaActionAfter(FieldCharaData* /*chara*/) {}
+int FieldClass2::GetMoveAutoPassFlags(FieldCharaData* /*chara*/, int /*facingMask*/) {
+    return 0;
+}
 
 // character/PlayerControl.cpp
+void FieldClass2::MoveCharaControl(FieldCharaData* /*chara*/) {}
 bool FieldClass2::CalcRideAlightPosition(const FieldMapInfo& /*map*/, FieldCharaData* /*chara*/, int /*rideKind*/,
                                          bool /*fine*/, bool /*checkEvents*/, fVector2& /*out*/) {
     return false;
@@ -145,38 +54,3 @@ bool FieldClass2::IsRideChange(FieldCharaData* /*chara*/, bool /*board*/) {
     return false;
 }
 void FieldClass2::MovePlayer() {}
-
-// display/Effects.cpp
-void FieldClass2::InitEffectInfos() {}
-void FieldClass2::MoveEffects() {}
-void FieldClass2::ReleaseEffect() {}
-
-// display/Resources.cpp
-void FieldClass2::DrawMapName(QelGraphics3D* /*g*/) {}
-void FieldClass2::DrawMoveTriggerDamage(QelGraphics3D* /*g*/) {}
-void FieldClass2::InitPaletteChangeTarget() {}
-void FieldClass2::InitResourceInfo() {}
-void FieldClass2::LoadResource() {}
-void FieldClass2::LoadShadow() {}
-void FieldClass2::MoveChipWaveEffect() {}
-void FieldClass2::MoveDamageTint() {}
-void FieldClass2::MoveMapName() {}
-void FieldClass2::MovePalette() {}
-void FieldClass2::ReleaseResource() {}
-void FieldClass2::ReleaseResourceImages() {}
-
-int FieldClass2::SortIndexOfChara(QelGraphics3D* /*g*/) {
-    int n = 0;
-    for (int layer = 0; layer < mapState.info.layerCount && n < kDrawListEntries - 1; ++layer) {
-        drawList.codes[n++] = draw_code::kLayer | layer;
-    }
-    drawList.codes[n] = kDrawListEnd;
-    return n;
-}
-void FieldClass2::SetLayerMask(QelGraphics3D* /*g*/) {}
-void FieldClass2::DrawSelectedEventIcon(QelGraphics3D* /*g*/, fMatrix44* /*matrix*/) {}
-void FieldClass2::DrawEffect(QelGraphics3D* /*g*/) {}
-int FieldClass2::LoadResourceImage(int /*image*/, int /*palette*/) {
-    return -1;
-}
-void FieldClass2::ReleaseResourceImage(int /*entry*/) {}

@@ -344,8 +344,10 @@ TEST_F(MapVehiclesTest, AVehicleIsRememberedOnTheMapAndInTheScenarioWhereItWasLe
     memory.records[4].posX = 164.0f;
     field.LoadMapVehicles();
     EXPECT_EQ(memory.records[4].posX, 164.0f);
+    EXPECT_EQ(ship.posX, 164.0f);
 
     // Remembered on another map or in another scenario: the map's own placement is remembered anew.
+    ship.posX = 100.0f;
     memory.mapIds[4] = kMap + 1;
     memory.scenarios[5] = 1;
     field.LoadMapVehicles();

@@ -21,7 +21,9 @@ protected:
     }
 
     // SHAKE: envelope, wave, length, x amplitude and period, y amplitude and period, wait, then the event IDs.
-    void Shake(int envelope, int wave, int length, int ax, int px, int ay, int py, std::vector<int> events = {}) {
+    // `count` is the number of IDs the line claims (-1: as many as given).
+    void Shake(int envelope, int wave, int length, int ax, int px, int ay, int py, std::vector<int> events = {},
+               int count = -1) {
         std::vector<uint8_t> line = {0,
                                      static_cast<uint8_t>(envelope),
                                      static_cast<uint8_t>(wave),
@@ -35,7 +37,7 @@ protected:
                                      static_cast<uint8_t>(py),
                                      1,
                                      0,
-                                     static_cast<uint8_t>(events.size())};
+                                     static_cast<uint8_t>(count < 0 ? static_cast<int>(events.size()) : count)};
         for (const int id : events) {
             line.push_back(static_cast<uint8_t>(id >> 8));
             line.push_back(static_cast<uint8_t>(id));
@@ -77,6 +79,14 @@ TEST_F(ScreenEffectsTest, RisingShakeGrowsToFullThenStaysSteadyAndMarksItsCharac
     EXPECT_EQ(peak, 4);  // the full amplitude, halved
     EXPECT_EQ(Triggered(kTriggerShakeEnd), 1);
     EXPECT_EQ(field.screen.shake.envelope, static_cast<int>(ShakeEnvelope::Steady));
+}
+
+TEST_F(ScreenEffectsTest, ShakeClaimingMoreEventsThanItsLineHoldsMarksOnlyThoseItHolds) {
+    Chara(3, 40);
+    Chara(5, 0);  // what an ID read past the line's end would name
+    Shake(1, 0, 0, 8, 8, 0, 0, {40}, 3);
+    EXPECT_TRUE(field.IsShakeTargetOfChara(&field.charas[3]));
+    EXPECT_FALSE(field.IsShakeTargetOfChara(&field.charas[5]));
 }
 
 TEST_F(ScreenEffectsTest, TriangleWaveRisesAndFallsByQuarters) {
@@ -148,24 +158,33 @@ TEST_F(ScreenEffectsTest, FadesRunTheirFramesAndRaiseTheirEnds) {
     EXPECT_EQ(field.screen.fade.state, static_cast<int>(FadeState::None));
 }
 
-TEST_F(ScreenEffectsTest, FadeOfNoFramesEndsAtItsFirstRunningStep) {
+TEST_F(ScreenEffectsTest, FadeOfNoFramesShowsItsEndStateAndEndsAtItsFirstRunningStep) {
     for (const int kind : {0, 1}) {
         for (const int wipe : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " wipe " << wipe);
+            const bool out = kind == 0;
+            // Covered once a fade out is done, clear once a fade in is: as drawn, colour or wipe.
+            const auto expectEndState = [&] {
+                const FadeInfo& f = field.screen.fade;
+                if (f.state == static_cast<int>(FadeState::None)) return;
+                if (wipe == 0) {
+                    EXPECT_EQ(FadeAlpha(f), out ? 255 : 0);
+                }
+                const WipeProgress p = CalcWipeProgress(FadeWipeStep(f), std::max(1, f.frames), out);
+                EXPECT_EQ(p.covered, out ? p.total : 0);
+            };
             field.triggers.count = 0;
             field.SetFade(kind, wipe, static_cast<int>(0x000000FFu), 0);
+            expectEndState();
             field.MoveFade();
+            expectEndState();
             EXPECT_EQ(Triggered(kTriggerFadeEnd), 0);
             field.MoveFade();
-            EXPECT_EQ(Triggered(kTriggerFadeEnd), 1) << "kind " << kind << " wipe " << wipe;
-            EXPECT_EQ(Triggered(kind == 0 ? kTriggerFadeOutEnd : kTriggerFadeInEnd), 1);
-            const bool out = kind == 0;
-            if (wipe == 0) {
-                EXPECT_EQ(FadeAlpha(field.screen.fade), out ? 255 : 0);
-            }
-            const WipeProgress p = CalcWipeProgress(FadeWipeStep(field.screen.fade), 1, out);
-            if (out) {
-                EXPECT_EQ(p.covered, p.total);
-            }
+            expectEndState();
+            EXPECT_EQ(Triggered(kTriggerFadeEnd), 1);
+            EXPECT_EQ(Triggered(out ? kTriggerFadeOutEnd : kTriggerFadeInEnd), 1);
+            EXPECT_EQ(out ? field.screen.fade.nextState : field.screen.fade.state,
+                      static_cast<int>(out ? FadeState::Held : FadeState::None));
         }
     }
 }
@@ -198,6 +217,18 @@ TEST_F(ScreenEffectsTest, FlashCountsDownToItsEnd) {
     EXPECT_EQ(Triggered(kTriggerFlashEnd), 0);
     field.MoveFade();
     field.MoveFade();
+    EXPECT_EQ(Triggered(kTriggerFlashEnd), 1);
+}
+
+// A fade in clears its state when it ends, but a flash under way is not part of it: its waiting script would hang.
+TEST_F(ScreenEffectsTest, FlashOutlastsAFadeInThatEndsFirst) {
+    field.SetFade(static_cast<int>(FadeKind::In), 0, static_cast<int>(0x000000FFu), 1);
+    field.screen.fade.flashColour = static_cast<int>(0xFFFFFFFFu);
+    field.screen.fade.flashCounter = 6;
+    for (int frame = 0; frame < 2; ++frame) field.MoveFade();
+    EXPECT_EQ(Triggered(kTriggerFadeInEnd), 1);
+    EXPECT_EQ(field.screen.fade.flashColour, static_cast<int>(0xFFFFFFFFu));
+    for (int frame = 0; frame < 4; ++frame) field.MoveFade();
     EXPECT_EQ(Triggered(kTriggerFlashEnd), 1);
 }
 

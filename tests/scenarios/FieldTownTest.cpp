@@ -40,6 +40,9 @@ TEST(FieldTown, NewGameLeadsIntoTheTownWithItsMusic) {
     EXPECT_EQ(m.game().field.mapState.info.layerCount, 2);
     ASSERT_TRUE(m.Until([&m] { return m.game().sound.nowBGM == 2; }, 120)) << "music " << m.game().sound.nowBGM;
     m.Updates(30);
+    // The town's name stands over the roofs on arrival; the colours counted below are the map's own.
+    m.game().field.mapNameWindow.shown = 0;
+    m.Updates(2);
     m.Screenshot("field-town");
     // The common events load from their own entry: the one asked whether saving is allowed answers yes.
     EXPECT_TRUE(m.game().field.IsSaveEnabled());

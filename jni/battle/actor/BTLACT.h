@@ -28,6 +28,30 @@ inline constexpr int kActorValueCount = 16;
 
 enum class ActorSide : int32_t { Party = 0, Enemy = 1, Summon = 3 };
 
+// Enemy data word 14, the monster record's flag byte, as the battle reads it.
+namespace EnemyFlag {
+inline constexpr int FullReach = 0x1;       // gives `resultBits` FullReach at set-up
+inline constexpr int Boss = 0x2;            // with a surprise guard: dies by the boss action
+inline constexpr int SurpriseGuards = 0x6;  // `noSurprise`: no preemptive strike or back attack
+inline constexpr int Hidden = 0x40;         // waits hidden until a script calls it
+inline constexpr int NotGrouped = 0x80;     // left out of the enemy groups
+}  // namespace EnemyFlag
+
+// Enemy data word 15, the race bits: an elusive enemy has a jittered agility, cannot be surprised, misses some
+// attacks aimed at it and comes back after a slicing death.
+inline constexpr int kRaceElusive = 0x20;
+inline constexpr int kElusiveAbilityBit = 0x2000000;  // added to its `abilityBits`
+inline constexpr int kEnemyAbilityBit = 0x2;          // every enemy's `abilityBits` has it
+
+// The surprise roll (actor/Entry.cpp): a back attack when the first roll of 0 .. 25599 is at most 1599 and no member
+// guards against it; else a preemptive strike when the second roll is below 3200, or 6400 with a member's preemptive
+// value.
+enum class Surprise : int32_t { None = 0, Preemptive = 1, BackAttack = 2 };
+Surprise SurpriseFromRolls(int backRoll, int preemptRoll, bool backGuard, bool preemptBonus);
+
+// A value scaled by a special equipment percentage, the percentage held to 0 .. limit and the result to 0 or more.
+int EquipSpecialScaled(int value, int64_t percent, int limit);
+
 // `useKind` and `selUseKind`: what the command slot uses.
 enum class UseKind : int32_t { None = 0, Magic = 1, Item = 2, TwoItems = 3, HeldItem = 4 };
 

@@ -60,6 +60,13 @@ enum class TargetMode : int32_t {
     ReflectingEnemies = 29,
 };
 
+// A random pick among n accepted candidates by a roll of 0 .. 2n - 1: the first index i with roll - 2 - 2i <= 0, so
+// the first candidate weighs 3, the last 1 and the others 2.
+int WeightedPickIndex(int roll, int candidates);
+
+// The target flags that a magic's statuses open: petrified 0x2, defeated 0x4, form A 0x100, form B 0x200.
+int MagicCureTargetFlags(int statusBits);
+
 // A list of up to 13 actors.
 struct TargetList {
     int32_t count;

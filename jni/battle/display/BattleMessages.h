@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace btl {
@@ -13,6 +14,37 @@ inline constexpr int kTopMessageStays = -1;
 inline constexpr int kTopMessageTapCloses = -2;
 inline constexpr int kBottomLinesPerPage = 4;
 inline constexpr int kBottomPageWait = 10;
+
+// Copies `text` into `out` (size bytes, at least 1), putting `names` in for its "%s" in order; nothing else in the
+// text is interpreted, a missing name leaves its "%s" empty, and a long result is cut before a UTF-8 sequence.
+inline void FillMessageNames(char* out, size_t size, const char* text, const char* const* names, int count) {
+    size_t n = 0;
+    int used = 0;
+    auto put = [&](char c) {
+        if (n + 1 < size) out[n++] = c;
+    };
+    for (const char* p = text; p != nullptr && *p != '\0'; ++p) {
+        if (p[0] == '%' && p[1] == 's') {
+            const char* name = used < count ? names[used] : nullptr;
+            ++used;
+            for (const char* q = name; q != nullptr && *q != '\0'; ++q) put(*q);
+            ++p;
+            continue;
+        }
+        put(*p);
+    }
+    // Do not end in the middle of a character.
+    if (n + 1 >= size) {
+        size_t end = n;
+        while (end > 0 && (static_cast<unsigned char>(out[end - 1]) & 0xC0) == 0x80) --end;
+        if (end > 0 && (static_cast<unsigned char>(out[end - 1]) & 0x80) != 0) {
+            const unsigned char lead = static_cast<unsigned char>(out[end - 1]);
+            const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            if (n - (end - 1) < length) n = end - 1;
+        }
+    }
+    out[n] = '\0';
+}
 
 struct TopMessage {
     uint8_t topMessageOpen;

@@ -141,8 +141,9 @@ struct SceneFlow {
     int32_t waitTimer;
     float speedFactor;
     int32_t messageSpeed;
-    int32_t returnMode;     // the main mode asked for at the end
-    float screenColour[4];  // reported by effects this update; drawn while alpha is above 0
+    int32_t returnMode;      // the main mode asked for at the end
+    float screenColour[4];   // reported by effects this update; drawn while alpha is above 0
+    uint8_t fieldTimerRuns;  // script byte: the field's countdown goes on during the battle (1 at scene init)
 };
 
 // Written by the field's encounter command before the battle starts.
@@ -275,5 +276,30 @@ struct ScheduleState {
     int32_t songBonus[2][4];  // [party, enemy][level, strength, agility, mind]
 };
 enum class EnemyAutoAction : int32_t { Nothing = 0, Attack = 1, Magic = 2, Forced = 203 };
+
+// The game keeps no reward rates of its own: experience, money and ability points are granted at 100 percent.
+inline constexpr int kRewardPercent = 100;
+// The particle cell of the ending's closing scene: texture slot 5, 16 x 16 at (200, 24).
+inline constexpr int kEndingParticleSlot = 5;
+
+// An actor stands when it is in use, neither thrall, petrified nor defeated, and neither hidden nor removed.
+inline bool ActorStands(const BTLACT& actor) {
+    return actor.inUse != 0 && !actor.Has(Status::Thrall | Status::Petrified | Status::Defeated) &&
+           !actor.HasEx(StatusEx::Hidden | StatusEx::Removed);
+}
+// Defeated or petrified: such members share no experience and walk in no victory pose.
+inline bool ActorDown(const BTLACT& actor) {
+    return actor.Has(Status::Petrified | Status::Defeated);
+}
+
+// n x percent / 100 added to a reward total, the sum limited to `limit` (and never below 0).
+int AddReward(int total, int n, int percent, int limit);
+// The experience each of `sharers` standing members gets: the total divided among them, at least 1.
+int ShareExperience(int experience, int sharers);
+// What a member gains: the share, plus max(1, share x bonus / 100) when the member has an experience bonus.
+int MemberExperience(int share, int bonus);
+// Copies a message from the pack into `out`, putting `names` in for its "%s" in order; nothing else of the text is
+// interpreted ("%%" stays as it is). A null text gives "". The result is cut at a UTF-8 boundary to fit.
+void FillNames(char* out, int size, const char* text, const char* const* names, int count);
 
 }  // namespace btl

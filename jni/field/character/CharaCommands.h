@@ -87,7 +87,7 @@ inline constexpr uint32_t kCommandFlagUnchanged = 14;
 inline constexpr uint32_t kCommandFlagTargets[8] = {0x0100, 0x0040, 0x0002, 0x0200, 0x0400, 0x0008, 0x0010, 0x2FE01FF};
 
 // The facing of move directions 0-7.
-inline constexpr int kMoveDirToFacing[8] = {0, 1, 0, 0, 0, 1, 0, 1};
+inline constexpr int kMoveDirToFacing[8] = {0, 1, 2, 3, 0, 1, 0, 1};
 // Facing turned a quarter counter-clockwise, clockwise, and reversed.
 inline constexpr int kFacingCounterClockwise[4] = {kFaceLeft, kFaceRight, kFaceDown, kFaceUp};
 inline constexpr int kFacingClockwise[4] = {kFaceRight, kFaceLeft, kFaceUp, kFaceDown};

@@ -22,8 +22,7 @@ constexpr int kFloorHeavy = 16;
 constexpr int kFloorLightDamage = 50;
 constexpr int kFloorHeavyDamage = 100;
 
-constexpr int kFloorSafeAbility = 1024;   // a party ability that spares the party every floor
-constexpr int kFloorHurtsChara = 0x0040;  // the player's character feels the floor
+constexpr int kFloorSafeAbility = 1024;  // a party ability that spares the party every floor
 constexpr int kDamageSound = 4;
 
 constexpr int kLowestLevel = 1;
@@ -98,7 +97,8 @@ void FieldClass2::DamagedPoison() {
 bool FieldClass2::IsDamagedFloor() const {
     if (AbilityFlagEnable(kFloorSafeAbility)) return false;
     const FieldCharaData* chara = player.player;
-    if (chara == nullptr || !IsCharaFlags(chara, kFloorHurtsChara)) return false;
+    // A player who passes through characters passes over harmful floors unhurt too.
+    if (chara == nullptr || !IsCharaFlags(chara, chara_flag::kSolid)) return false;
     const FieldChipAttributeInfo* floor = GetPlayerChipAttribute();
     if (floor == nullptr || !IsAttributeEffect(floor->floorBits, kFloorPoison | kFloorLight | kFloorHeavy)) {
         return false;

@@ -21,8 +21,6 @@ namespace {
 
 constexpr const char* kWorldChipPattern = "minc%d_0.dat";  // image number of chip set 0
 constexpr int kWorldHeadBytes = 12;
-constexpr int kWorldPaletteAt = 4;
-constexpr int kWorldPixelsAt = 4 + kPaletteBytes;
 constexpr int kWorldImageWidth = 32;
 constexpr int kWorldSetBytes = kWorldImageWidth * 32;
 constexpr uint8_t kFloorLight = 200;
@@ -400,12 +398,12 @@ int FieldClass2::CreateWorldMapImage(int slot) {
                 const int id = static_cast<uint16_t>(layer->chips[int64_t{y} * info.width + x]);
                 if (id == kNoChip) continue;
                 const int set = id >> 8, chip = id & 0xFF;
-                const int64_t block = kWorldPixelsAt + int64_t{kWorldSetBytes} * set;
+                const int64_t block = kIcpStreamIndexOffset + int64_t{kWorldSetBytes} * set;
                 for (int k = 0; k < 4; ++k) {
                     const int px = 2 * (chip % kChipImageColumns) + k % 2, py = 2 * (chip / kChipImageColumns) + k / 2;
                     const int64_t at = block + int64_t{py} * kWorldImageWidth + px;
                     if (at >= stream) continue;  // a short image leaves the pixel clear
-                    const int64_t entry = kWorldPaletteAt + int64_t{image[at]} * 4;
+                    const int64_t entry = kIcpStreamPaletteOffset + int64_t{image[at]} * 4;
                     if (entry + 4 > stream) continue;
                     std::memcpy(buffer + (int64_t{2 * y + k / 2} * bw + 2 * x + k % 2) * 4, image + entry, 4);
                 }

@@ -24,5 +24,4 @@ struct MiniMapState {
     MiniMapFace faces[4];    // left-top, right-top, left-bottom, right-bottom
     int32_t texture;         // 170 once made, 0 before
     uint8_t hideThisFrame;   // a script's one-frame hide; survives frames with no draw
-    uint8_t skipDraw;
 };

@@ -8,6 +8,7 @@
 #include "game/GameClass.h"
 #include "game/shell/App.h"
 #include "qelFramework/graphics/Graphics3D.h"
+#include "qelFramework/math/Color.h"
 
 namespace {
 
@@ -32,17 +33,6 @@ constexpr int kTimerBlinkFrames = 7;
 constexpr int kMoneyMessage = 203;
 constexpr int kMoneyWindowX = 40;
 constexpr int kMoneyTextX = 76;
-
-// 0xRRGGBBAA as the game's colour, with the alpha replaced.
-int ColourWithAlpha(int rgba, int alpha) {
-    const auto value = static_cast<uint32_t>(rgba);
-    return GameClass::GetColor(static_cast<int>((value >> 24) & 0xFF), static_cast<int>((value >> 16) & 0xFF),
-                               static_cast<int>((value >> 8) & 0xFF), std::clamp(alpha, 0, 255));
-}
-
-int AlphaOf(int rgba) {
-    return static_cast<int>(static_cast<uint32_t>(rgba) & 0xFF);
-}
 
 // One axis of the shake: the offset at phase t of a wave with this amplitude and period.
 int ShakeOffset(const GameClass& game, int wave, int amplitude, int period, int t) {
@@ -90,8 +80,9 @@ void FieldClass2::ScriptShake(const ScriptLine& line) {
     s.offsetX = 0;
     s.offsetY = 0;
     std::fill(std::begin(s.targets), std::end(s.targets), 0u);
+    // Only the IDs the line holds: a count past its end must not read zeros as event IDs.
     const int count = line.B(13);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && line.Holds(14 + 2 * i, 2); ++i) {
         const FieldCharaData* chara = GetCharaOfEventID(line.W(14 + 2 * i));
         if (chara == nullptr || chara->slot < 0 || chara->slot >= kFieldCharaSlots) continue;
         s.targets[chara->slot / 32] |= 1u << (chara->slot % 32);
@@ -192,14 +183,15 @@ void FieldClass2::MoveFade() {
 
 int FadeAlpha(const FadeInfo& fade) {
     if (fade.state == static_cast<int>(FadeState::None)) return 0;
-    const int full = AlphaOf(fade.colour);
+    const int full = AlphaOf(static_cast<ColorWord>(fade.colour));
     if (fade.frames <= 0) return fade.kind == static_cast<int>(FadeKind::Out) ? full : 0;
     const int64_t alpha = static_cast<int64_t>(std::clamp(fade.counter, 0, fade.frames)) * full / fade.frames;
     return static_cast<int>(alpha);
 }
 
 int FadeWipeStep(const FadeInfo& fade) {
-    if (fade.frames <= 0) return fade.kind == static_cast<int>(FadeKind::Out) ? 1 : 0;
+    // Step 1 of 1 is the wipe's end either way: covered when closing, clear when opening.
+    if (fade.frames <= 0) return 1;
     const int counter = std::clamp(fade.counter, 0, fade.frames);
     return fade.kind == static_cast<int>(FadeKind::Out) ? counter : fade.frames - counter;
 }
@@ -212,12 +204,12 @@ void FieldClass2::DrawFade(QelGraphics3D* g, const FadeInfo& fade) {
         if (fade.wipe > 0) {
             game.DrawWipe(g, fade.wipe - 1, FadeWipeStep(fade), std::max(1, fade.frames), out);
         } else if (const int alpha = FadeAlpha(fade); alpha > 0) {
-            game.SetColor(g, ColourWithAlpha(fade.colour, alpha));
+            game.SetColor(g, static_cast<int>(WithAlpha(static_cast<ColorWord>(fade.colour), alpha)));
             game.FillRect(0, 0, kScreenWidth, kScreenHeight);
         }
     }
     if (fade.flashCounter > 0 && (fade.flashCounter & constants.U8(field_constant::kFlashBlink)) != 0) {
-        game.SetColor(g, ColourWithAlpha(fade.flashColour, AlphaOf(fade.flashColour)));
+        game.SetColor(g, fade.flashColour);
         game.FillRect(0, 0, kScreenWidth, kScreenHeight);
     }
 }

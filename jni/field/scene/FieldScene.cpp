@@ -136,6 +136,7 @@ void FieldClass2::FieldSceneInit() {
     g_myApplet->setMemoryListType(kMemoryVertices);
     CreateMapDrawBuffers();
     g_myApplet->resetMemoryListType();
+    InitEffect();
     screen.lastDrawnFade = FadeInfo{};
     controls.frames = 0;
     Game().LoadSystemImage(kFieldSystemImage);
@@ -422,7 +423,7 @@ void FieldClass2::MoveMainProcess() {
     MoveFar();
     MoveBGLayerAnime();
     MoveFade();
-    MoveEffects();
+    MoveEffect();
     MoveChipWaveEffect();
     MovePalette();
     MoveDamageTint();

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/battle/FlowFixture.h"
+
+using namespace btl;
+using Scene = btl::SceneState;
+
+namespace {
+
+using EndingChainTest = BattleFlowTest;
+
+// Runs one closing battle's schedule until it starts the next battle or reaches the party's closing scene.
+void RunToNextBattle(BattleClass& battle) {
+    for (int i = 0; i < 5000; ++i) {
+        battle.BattleScaduleEnding();
+        if (battle.flow.sceneState == Scene::Start) return;
+        if (battle.ending.endingStep == static_cast<int>(EndingStep::FadeBackground)) return;
+    }
+}
+
+TEST_F(EndingChainTest, TheChainRunsFromFormation437DownTo434ThenClosesWithTheParty) {
+    battle.formation.formationNo = 437;
+    std::vector<int> formations, backgrounds;
+    for (int battleNo = 0; battleNo < 4; ++battleNo) {
+        battle.InitBtl();
+        formations.push_back(battle.formation.formationNo);
+        backgrounds.push_back(battle.encounter.backgroundSet);
+        EXPECT_EQ(battle.ending.endingBattle, 1);
+        battle.flow.sceneState = Scene::Main;
+        RunToNextBattle(battle);
+        if (battleNo < 3) {
+            EXPECT_TRUE(battle.flow.battleFlags.Has(BattleFlag::EndingNext));
+            EXPECT_EQ(game.modes.next, 3);
+        }
+    }
+    EXPECT_EQ(formations, (std::vector<int>{437, 436, 435, 434}));
+    EXPECT_EQ(backgrounds, (std::vector<int>{2, 12, 17, 26}));
+    EXPECT_EQ(battle.ending.endingStep, static_cast<int>(EndingStep::FadeBackground));
+}
+
+TEST_F(EndingChainTest, EveryClosingBattleGivesItsMemberATurnBeforeItsClosingScene) {
+    for (const int formationNo : {437, 436}) {
+        battle.formation.formationNo = formationNo;
+        battle.InitBtl();
+        BTLACT& member = battle.act[0];
+        ASSERT_TRUE(member.inUse) << formationNo;
+        battle.FillGauges();  // the first arrival at the gauges: the member's turn
+        EXPECT_NE(battle.flow.phase, Phase::Ending) << formationNo;
+        battle.ResetCommandQueue(member);
+        battle.InitATBWait(member);  // as at the end of its command
+        battle.FillGauges();         // the second: the closing scene
+        EXPECT_EQ(battle.flow.phase, Phase::Ending) << formationNo;
+    }
+}
+
+TEST_F(EndingChainTest, AnEndingBattleCannotBePaused) {
+    battle.ending.endingBattle = 1;
+    battle.flow.sceneState = battle.flow.nextSceneState = Scene::Main;
+    battle.Suspend();
+    EXPECT_EQ(battle.flow.sceneState, Scene::Main);
+    battle.ending.endingBattle = 0;
+    battle.Suspend();
+    EXPECT_EQ(battle.flow.sceneState, Scene::Pause);
+    EXPECT_EQ(battle.flow.nextSceneState, Scene::Pause);
+}
+
+}  // namespace
