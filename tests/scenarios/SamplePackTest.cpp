@@ -380,3 +380,33 @@ TEST_F(SamplePackTest, TheFieldFindsItsWalkersShadowsFacesAndTheSea) {
     ASSERT_GE(game.messages.field.Count(), 6);
     EXPECT_STREQ(game.messages.field.Entries()[2], "Grandma Hesk");
 }
+
+// Every formation that the world's encounter groups can pick has its record in "form.bin", with monsters that exist.
+TEST_F(SamplePackTest, TheEncounterGroupsNameFormationsOfTheBattleFile) {
+    ASSERT_TRUE(opened);
+    bytearray boot = game.fileManager.LoadFile("boot_data_ad.dat");
+    ASSERT_EQ(game.LoadEncountGroupData(boot), 1);
+    ASSERT_EQ(game.LoadMonsterData(boot), 1);
+    boot.free();
+    game.battleFormations.Set("form.bin");
+    int formations = 0;
+    for (int group = 0; group < 2; ++group) {
+        const ENCOUNT_GROUP_DATA* data = game.GetEncountGroupData(group);
+        ASSERT_NE(data, nullptr) << group;
+        ASSERT_GT(data->count, 0) << group;
+        for (int e = 0; e < data->count; ++e) {
+            const int n = data->pairs[e].monster;
+            game.battle.LoadFormation(n);
+            ASSERT_GT(game.battle.formation.appearCount, 0) << "formation " << n;
+            for (int i = 0; i < game.battle.formation.appearCount; ++i) {
+                const int enemy = game.battle.formation.appear[i].enemyId;
+                EXPECT_GE(enemy, 1) << n;
+                EXPECT_LE(enemy, 6) << n;
+            }
+            ++formations;
+        }
+    }
+    EXPECT_EQ(formations, 5);
+    game.battle.LoadFormation(4);
+    EXPECT_EQ(game.battle.formation.escapeValue, 0);
+}
