@@ -685,8 +685,8 @@ Bytes TownEvents() {
     return content::WriteEventSection(events);
 }
 
-// The common events, each at the base ID plus its number: item use (9, 10) and the vehicle (21) do nothing yet;
-// saving (15) is allowed everywhere; stepping (19) never hurts.
+// The common events, each at the base ID plus its number: item use (9, 10) does nothing yet; saving (15) is allowed
+// everywhere; stepping (19) never hurts; the vehicle (21) sets the ride.
 Bytes CommonEvents() {
     std::vector<content::Event> events;
     const auto add = [&](int n, int answer) {
@@ -703,7 +703,20 @@ Bytes CommonEvents() {
     add(common_event::kItemUseNow, -1);
     add(common_event::kMaySave, 1);
     add(common_event::kStepDamage, 0);
-    add(common_event::kVehicle, -1);
+    // Boarding (after a vehicle's event has named itself in system variable 49): the party rides as that vehicle
+    // carries it, the raft (event 20) as kind 4, the ship (21) as kind 5, the airship (22) as kind 6.
+    content::Event vehicle;
+    vehicle.header.id = kCommonEventBase + common_event::kVehicle;
+    for (int kind = 4; kind <= 6; ++kind) {
+        const std::string next = "not" + std::to_string(kind);
+        vehicle.script
+            .If({ReferenceType::Variable, 0, 0, fixed_slot::kSystemVariableVehicleEvent}, CompareOperator::Equal,
+                {ReferenceType::Constant, 0, 0, kFirstVehicleEvent + kind - 4}, next)
+            .Command(ScriptCode::ScriptRideSet, {content::Byte(kind)})
+            .Label(next);
+    }
+    vehicle.script.Exit();
+    events.push_back(std::move(vehicle));
     return content::WriteEventSection(events);
 }
 

@@ -43,6 +43,8 @@ void AddWorldImages(content::PackWriter& pack);
 inline constexpr int kTownMapId = 0, kWorldMapId = 2;
 inline constexpr int kWorldChipImage = 2;
 inline constexpr int kRaftImage = 24, kShipImage = 25, kAirshipImage = 26;
+// The vehicles' events on the world: the raft (kind 4), the ship (5), the airship (6).
+inline constexpr int kFirstVehicleEvent = 20;
 // Entries of "field_anm.dat": the party, the townsfolk, the vehicles.
 inline constexpr int kPartyAnimation = 0, kTownsfolkAnimation = 1, kVehicleAnimation = 2;
 // The town's eastern gate, the cell that leads out into the world.

@@ -267,14 +267,25 @@ Bytes WorldEvents() {
         .Exit();
     events.push_back(std::move(gate));
 
+    // Landing: when the confirm key asks to leave a vehicle where the player may stand (system flag 40), the party
+    // steps off and goes on foot.
+    content::Event landing;
+    landing.header.id = 2;
+    landing.header.kind = 1;
+    landing.header.boot = 5;  // parallel
+    landing.header.cellX = landing.header.cellY = 0;
+    landing.header.flags[0] = {.enabled = true, .kind = 0, .number = 40, .set = true};
+    landing.script.Command(ScriptCode::ScriptRideSet, {content::Byte(0)}).Flag(0, 40, 0).Exit();
+    events.push_back(std::move(landing));
+
     // The vehicles of kinds 4, 5 and 6 near the coast, each marked on the mini map.
     struct VehicleAt {
         int id, kind, image, x, y, mark;
     };
     const VehicleAt vehicles[] = {
-        {20, 4, kRaftImage, 12, 17, 3},
-        {21, 5, kShipImage, 40, 20, 4},
-        {22, 6, kAirshipImage, 27, 19, 5},
+        {kFirstVehicleEvent, 4, kRaftImage, 12, 17, 3},
+        {kFirstVehicleEvent + 1, 5, kShipImage, 40, 20, 4},
+        {kFirstVehicleEvent + 2, 6, kAirshipImage, 27, 19, 5},
     };
     for (const VehicleAt& v : vehicles) {
         content::Event vehicle;
