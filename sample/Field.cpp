@@ -641,10 +641,10 @@ Bytes TownEvents() {
         int id, image, x, y, pattern, facing, line;
     };
     const Person people[] = {
-        {10, kElderImage, 7, 7, 0, 1, kElderLine},   // by the plaza
-        {11, kChildImage, 4, 9, 3, 3, kChildLine},   // runs about the grass
-        {12, kBakerImage, 15, 5, 0, 1, kBakerLine},  // at the blue house's door
-        {13, kGuardImage, 24, 7, 2, 2, kGuardLine},  // keeps the eastern road
+        {kFirstTownsfolkEvent, kElderImage, 7, 7, 0, 1, kElderLine},       // by the plaza
+        {kFirstTownsfolkEvent + 1, kChildImage, 4, 9, 3, 3, kChildLine},   // runs about the grass
+        {kFirstTownsfolkEvent + 2, kBakerImage, 15, 5, 0, 1, kBakerLine},  // at the blue house's door
+        {kFirstTownsfolkEvent + 3, kGuardImage, 24, 7, 2, 2, kGuardLine},  // keeps the eastern road
     };
     for (const Person& p : people) {
         content::Event person;
@@ -686,7 +686,7 @@ Bytes TownEvents() {
 }
 
 // The common events, each at the base ID plus its number: item use (9, 10) does nothing yet; saving (15) is allowed
-// everywhere; stepping (19) never hurts; the vehicle (21) sets the ride.
+// everywhere; stepping (19) never hurts; the vehicle (21) sets the ride. No map's event takes one of these IDs.
 Bytes CommonEvents() {
     std::vector<content::Event> events;
     const auto add = [&](int n, int answer) {

@@ -43,8 +43,9 @@ void AddWorldImages(content::PackWriter& pack);
 inline constexpr int kTownMapId = 0, kWorldMapId = 2;
 inline constexpr int kWorldChipImage = 2;
 inline constexpr int kRaftImage = 24, kShipImage = 25, kAirshipImage = 26;
-// The vehicles' events on the world: the raft (kind 4), the ship (5), the airship (6).
-inline constexpr int kFirstVehicleEvent = 20;
+// Event IDs of the maps, clear of the common events' (the base 0 plus 9, 10, 15, 19 and 21): the townsfolk, and the
+// vehicles on the world, the raft (kind 4), the ship (5), the airship (6).
+inline constexpr int kFirstTownsfolkEvent = 30, kFirstVehicleEvent = 40;
 // Entries of "field_anm.dat": the party, the townsfolk, the vehicles.
 inline constexpr int kPartyAnimation = 0, kTownsfolkAnimation = 1, kVehicleAnimation = 2;
 // The town's eastern gate, the cell that leads out into the world.

@@ -28,15 +28,22 @@ TEST(FieldWorld, TheTownHasItsPeopleItsSeaAndItsSpecialChips) {
     m.Updates(30);
     m.Screenshot("field-town-people");
 
-    // Four townsfolk, each a character event that talks when selected, in an image of its own.
+    // Four townsfolk, each a character event that talks when selected, in an image of its own; no event of the map
+    // takes the ID of a common event (the base 0 plus 9, 10, 15, 19, 21).
     const int images[] = {20, 21, 22, 23};
     for (int n = 0; n < 4; ++n) {
-        const FieldEventHeader header = field.GetEventData(field.EventIDToIndex(10 + n));
+        const FieldEventHeader header = field.GetEventData(field.EventIDToIndex(30 + n));
         ASSERT_FALSE(header.IsNull()) << n;
         EXPECT_TRUE(header.IsCharacter()) << n;
         EXPECT_EQ(header.Byte(event_header::kBootCondition), 1) << n;
         EXPECT_EQ(header.Word(event_header::kImage), images[n]) << n;
         EXPECT_EQ(header.Byte(event_header::kAnimeData), 1) << n;
+    }
+    for (int index = 0; index < field.GetTotalEventCount(); ++index) {
+        const int id = field.GetEventData(index).Id();
+        for (int other = index + 1; other < field.GetTotalEventCount(); ++other) {
+            EXPECT_NE(field.GetEventData(other).Id(), id) << "event " << id << " twice";
+        }
     }
 
     // Beyond the cliff the map is open over the far sea and the drifting foam.
@@ -99,7 +106,7 @@ TEST(FieldWorld, TheWorldWrapsTiltsAndShowsItsMiniMap) {
     ASSERT_TRUE(m.Until([&m] { return m.game().sound.nowBGM == 2; }, 120)) << "music " << m.game().sound.nowBGM;
 
     // The gate back to the town, and a vehicle of each kind, each with its mark.
-    const struct { int id, vehicleKind, mark; } events[] = {{1, 0, 2}, {20, 4, 3}, {21, 5, 4}, {22, 6, 5}};
+    const struct { int id, vehicleKind, mark; } events[] = {{1, 0, 2}, {40, 4, 3}, {41, 5, 4}, {42, 6, 5}};
     for (const auto& e : events) {
         const FieldEventHeader header = field.GetEventData(field.EventIDToIndex(e.id));
         ASSERT_FALSE(header.IsNull()) << e.id;
