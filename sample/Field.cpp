@@ -668,14 +668,14 @@ Bytes TownEvents() {
         h.frequency = 3;
         h.animeSpeed = 2;
         h.rideStateMask = 1;
-        person.script.Message({.number = p.line, .options = kStoryWaitOptions, .textPosition = 7});
+        person.script.Message({.number = p.line, .options = kStoryWaitOptions});
         if (p.line == kElderLine) {
             // The first time, the elder gives the party her map.
             person.script
                 .If({ReferenceType::Flag, 0, 4, kMapGivenFlag}, CompareOperator::Equal,
                     {ReferenceType::Constant, 0, 0, 0}, "given")
                 .Command(ScriptCode::ItemAdd, {content::Byte(0), content::Word(kWayfarersMap), content::Word(1)})
-                .Message({.number = kElderGiftLine, .options = kStoryWaitOptions, .textPosition = 7})
+                .Message({.number = kElderGiftLine, .options = kStoryWaitOptions})
                 .Flag(4, kMapGivenFlag, 1)
                 .Label("given");
         }
