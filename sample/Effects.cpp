@@ -21,49 +21,18 @@ namespace {
 
 using content::Bytes;
 
-constexpr int kSpriteW = 16, kSpriteH = 20;
+constexpr int kSpriteW = 16, kSpriteH = 24;
 // Entries of the party's animations: 0 .. 8 walk on the field sprites; 9 (the menus' figures) and 10 (the save
 // list's) play on the larger figures.
 constexpr int kSpriteAnimations = 11, kMenuFigureEntry = 9;
 
-constexpr const char* kHero = R"(
-.....kkkkk......
-....khhhhhk.....
-...khhhhhhhk....
-...khssssshk....
-...kssksksk.....
-...ksssssk......
-....kssssk......
-...kbbbbbbk.....
-..kbbbybbbbk....
-..ksbbybbbsk....
-..kskbbbbksk....
-...kkbbbbkk.....
-....kiiiik......
-....kiikiik.....
-....kHk.kHk.....
-....kk...kk.....
-)";
-
-// A two-frame walk facing the viewer: the second frame lifts the other foot.
-Canvas SpriteSheet(char tunic, char hair) {
-    const Canvas hero = Canvas::FromGrid(kHero).Recoloured('b', tunic).Recoloured('h', hair);
-    Canvas sheet(2 * kSpriteW, kSpriteH);
-    sheet.Blit(hero, 0, 2);
-    Canvas step = hero;
-    for (int x = 0; x < step.width; ++x) {
-        step.Set(x, 15, 0);
-        if (hero.At(x, 15) != 0) step.Set(x, 14, hero.At(x, 15));
-    }
-    sheet.Blit(step, kSpriteW, 1);
-    return sheet;
-}
-
+// A two-step walk facing the viewer, from the first row of the field's walking sheet.
 Bytes SpriteAnimation() {
     content::AnimationWriter anim;
     anim.Image(0, 0);
-    const int first = anim.Cell(0, 0, 0, kSpriteW, kSpriteH), second = anim.Cell(0, kSpriteW, 0, kSpriteW, kSpriteH);
-    return anim.Animation().Frame(10).Part(first, -8, -20).Frame(10).Part(second, -8, -20).Loop(0, 20).Build();
+    const int first = anim.Cell(0, kSpriteW, 0, kSpriteW, kSpriteH);
+    const int second = anim.Cell(0, 2 * kSpriteW, 0, kSpriteW, kSpriteH);
+    return anim.Animation().Frame(10).Part(first, -8, -24).Frame(10).Part(second, -8, -24).Loop(0, 20).Build();
 }
 
 // The logo's picture is effect image 6 of set 0, variant 0.
@@ -98,11 +67,10 @@ Bytes TwoLevel(const std::vector<std::vector<Bytes>>& sets) {
     return content::BuildSpecialAnimations(sets);
 }
 
-// An offset table of no entries, for the field's files until the field brings its own.
-Bytes EmptyEntryTable(bool withEnd) {
+// An offset table of no entries, for the field's effects until the field brings its own.
+Bytes EmptyEntryTable() {
     content::ByteWriter out(content::ByteOrder::Little);
-    out.Int32(0);
-    if (withEnd) out.Int32(8);
+    out.Int32(0).Int32(8);
     return out.bytes();
 }
 
@@ -126,17 +94,14 @@ void AddEffects(content::PackWriter& pack) {
 }
 
 void AddWorld(content::PackWriter& pack) {
-    // The field's animation and effect tables hold no entries yet.
-    pack.Add(kFieldAnimationFile, EmptyEntryTable(false));
-    pack.Add(kFieldEffectAnimationFile, EmptyEntryTable(true));
-    pack.Add(kFieldEffectFile, EmptyEntryTable(true));
+    // The field's effect table holds no entries yet.
+    pack.Add(kFieldEffectFile, EmptyEntryTable());
 
     // Party sprites for every character image in every member's look: the field's walking sprite, and the larger
     // figure that the menus ("_1") and the save list show.
     for (int image = 1; image <= kFigureImages; ++image) {
         for (int member = 0; member < kFigureMembers; ++member) {
-            const Bytes walk =
-                content::WriteIcp(ToPaletted(SpriteSheet(FigureOutfitColour(image), FigureHairColour(member))));
+            const Bytes walk = content::WriteIcp(ToPaletted(FigureWalkerSheet(image, member)));
             const Bytes figure = content::WriteIcp(ToPaletted(FigureSheet(image, member)));
             pack.Add(Name(kCharaImagePattern, image, member), walk);
             pack.Add(Name(kCharaSecondImagePattern, image, member), figure);

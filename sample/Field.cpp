@@ -1,8 +1,10 @@
 // The field's content: the town of Emberford (map 0, where a new game begins), its two chip sets with their
 // attributes, water and shadow images, the field's constant table and the common events.
 
+#include <array>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/EventScript.h"
@@ -23,11 +25,14 @@ namespace fc = field_constant;
 
 constexpr int kChip = 32;
 constexpr int kSheetColumns = 16;
-constexpr int kTownMap = 0;
 constexpr int kCommonEventMap = 1;
 constexpr int kCommonEventBase = 0;
 constexpr int kTownMusic = 2;  // Sounds.cpp
 constexpr int kSetTwo = 256;   // the first chip ID of the second chip set
+
+// Floor codes of the layers' attribute grids.
+constexpr uint8_t kToLayer1Code = 3, kToLayer0Code = 4, kConveyorCode = 20;  // 20 .. 23: up, down, left, right
+constexpr int kOpen = 0xF;                                                   // a quarter open on every side
 
 // Chips of the ground set (image 0).
 enum GroundChip {
@@ -38,7 +43,14 @@ enum GroundChip {
     kPlaza = 8,
     kTallGrass = 9,
     kShore = 10,
-    kGroundChips = 11,
+    kSlantWall = 11,    // a wall across the cell's lower right half
+    kOuterCorner = 12,  // a wall post in the lower right quarter
+    kInnerCorner = 13,  // a wall round three quarters, open at the lower right
+    kConveyorUp = 14,   // 14 .. 17: conveyors up, down, left, right (their cells carry the codes)
+    kBridge = 18,       // planks over the pond, on the upper layer
+    kStairs = 19,       // steps onto and off the bridge
+    kCliff = 20,        // the town's edge above the sea
+    kGroundChips = 21,
 };
 // Chips of the building set (image 1), numbered within the set.
 enum BuildingChip {
@@ -167,6 +179,74 @@ Canvas GroundSheet() {
         c.Fill(x, y, kChip, 10, Ink('Y'));
         c.Fill(x, y + 10, kChip, 2, Ink('y'));
         for (int px = 0; px < kChip; px += 3) c.Set(x + px, y + 12, Ink('C'));
+    }
+    {
+        // The slanted wall and its corners: grey stone against the grass, cut along the diagonal or by quarters.
+        const auto stone = [&c](int x, int y, bool (*inside)(int, int)) {
+            for (int py = 0; py < kChip; ++py) {
+                for (int px = 0; px < kChip; ++px) {
+                    if (!inside(px, py)) continue;
+                    const bool edge = !inside(px - 1, py) || !inside(px, py - 1);
+                    c.Set(x + px, y + py, Ink(edge ? 'w' : ((px / 8 + py / 8) % 2 == 0 ? 'g' : 'G')));
+                }
+            }
+        };
+        auto [x, y] = at(kSlantWall);
+        Grass(c, x, y);
+        stone(x, y, [](int px, int py) { return px >= 0 && py >= 0 && px + py >= kChip; });
+        std::tie(x, y) = at(kOuterCorner);
+        Grass(c, x, y);
+        stone(x, y, [](int px, int py) { return px >= kChip / 2 && py >= kChip / 2; });
+        std::tie(x, y) = at(kInnerCorner);
+        Grass(c, x, y);
+        stone(x, y, [](int px, int py) { return px >= 0 && py >= 0 && (px < kChip / 2 || py < kChip / 2); });
+    }
+    for (int d = 0; d < 4; ++d) {
+        // A belt of dark slats with a bright arrow: up, down, left, right.
+        auto [x, y] = at(kConveyorUp + d);
+        c.Fill(x, y, kChip, kChip, Ink('G'));
+        for (int i = 2; i < kChip; i += 6) {
+            if (d < 2) {
+                c.Fill(x + 2, y + i, kChip - 4, 2, Ink('n'));
+            } else {
+                c.Fill(x + i, y + 2, 2, kChip - 4, Ink('n'));
+            }
+        }
+        for (int i = 0; i < 10; ++i) {
+            const int along = d % 2 == 0 ? 8 + i : 23 - i;  // the arrow's tip is at along 8 (up, left)
+            for (int w = -i / 2; w <= i / 2; ++w) {
+                if (d < 2) {
+                    c.Set(x + 16 + w, y + along, Ink('y'));
+                } else {
+                    c.Set(x + along, y + 16 + w, Ink('y'));
+                }
+            }
+        }
+    }
+    {
+        auto [x, y] = at(kBridge);
+        for (int px = 0; px < kChip; px += 8) {
+            c.Fill(x + px, y + 3, 7, 26, Ink('h'));
+            c.Fill(x + px, y + 3, 7, 2, Ink('Y'));
+            c.Fill(x + px + 6, y + 3, 1, 26, Ink('H'));
+        }
+        c.Fill(x, y + 1, kChip, 2, Ink('H'));
+        c.Fill(x, y + 29, kChip, 2, Ink('H'));
+    }
+    {
+        auto [x, y] = at(kStairs);
+        c.Fill(x, y, kChip, kChip, Ink('y'));
+        for (int py = 0; py < kChip; py += 8) {
+            c.Fill(x + 2, y + py + 1, kChip - 4, 6, Ink('h'));
+            c.Fill(x + 2, y + py + 1, kChip - 4, 1, Ink('Y'));
+        }
+    }
+    {
+        auto [x, y] = at(kCliff);
+        Grass(c, x, y);
+        c.Fill(x, y + 18, kChip, 14, Ink('h'));
+        c.Fill(x, y + 16, kChip, 3, Ink('d'));
+        for (int px = 1; px < kChip; px += 5) c.Fill(x + px, y + 20 + px % 3, 2, 8, Ink('H'));
     }
     return c;
 }
@@ -319,17 +399,38 @@ Canvas ShadowSheet() {
     return c;
 }
 
+// Quarter values: 0xF lets a walker through every side of the quarter, 0 closes it.
+void SetQuarters(content::ChipQuarters& q, std::array<int, 4> values, std::array<int, 4> shapes = {0, 0, 0, 0}) {
+    q.values = values;
+    q.shapes = shapes;
+}
+
+// Open on foot and in every vehicle.
 content::ChipAttributes Plain(int category, int drawType = 0) {
     content::ChipAttributes chip;
     chip.category = category;
     chip.drawType = drawType;
+    SetQuarters(chip.walk, {kOpen, kOpen, kOpen, kOpen});
+    for (auto& ride : chip.normal) SetQuarters(ride, {kOpen, kOpen, kOpen, kOpen});
+    for (auto& ride : chip.fine) SetQuarters(ride, {kOpen, kOpen, kOpen, kOpen});
     return chip;
 }
 
+// Closed to everything; the floor byte's wall bit says so to the cell steps as well.
 content::ChipAttributes Blocking(int drawType = 0) {
-    content::ChipAttributes chip = Plain(0, drawType);
-    for (auto& ride : chip.normal) ride.values = {1, 1, 1, 1};
-    chip.walk.values = {1, 1, 1, 1};
+    content::ChipAttributes chip;
+    chip.drawType = drawType;
+    chip.floorBits = 0x1;
+    return chip;
+}
+
+// A wall of some quarters: `closed` lists them (0 top left, 1 top right, 2 bottom left, 3 bottom right), `shapes`
+// cuts the others along a diagonal; the same on foot and in every vehicle.
+content::ChipAttributes PartWall(std::array<int, 4> values, std::array<int, 4> shapes) {
+    content::ChipAttributes chip = Plain(0);
+    SetQuarters(chip.walk, values, shapes);
+    for (auto& ride : chip.normal) SetQuarters(ride, values, shapes);
+    for (auto& ride : chip.fine) SetQuarters(ride, values, shapes);
     return chip;
 }
 
@@ -342,8 +443,10 @@ std::vector<content::ChipSetAttributes> ChipAttributes() {
     ground.chips[kPath] = Plain(1);
     ground.chips[kPlaza] = Plain(1);
     for (int f = 0; f < 4; ++f) {
-        content::ChipAttributes water = Blocking();
-        water.category = 2;
+        // Water: closed on foot, open to the boats' normal sets.
+        content::ChipAttributes water = Plain(2);
+        SetQuarters(water.walk, {0, 0, 0, 0});
+        for (auto& ride : water.fine) SetQuarters(ride, {0, 0, 0, 0});
         water.animated = true;
         water.animeType = 0;
         water.animeFrames = 4;
@@ -355,7 +458,17 @@ std::vector<content::ChipSetAttributes> ChipAttributes() {
     ground.chips[kFlowers].waveAmplitude = 2;
     ground.chips[kTallGrass] = Plain(3, 4);
     ground.chips[kTallGrass].waveAmplitude = 3;
+    ground.chips[kTallGrass].floorBits = 0x80;  // the grass hides a walker's feet
     ground.chips[kShore] = Plain(2);
+    // The slant: the upper-left quarter open, the lower-right closed, the other two cut so that their upper-left
+    // halves stay open.
+    ground.chips[kSlantWall] = PartWall({kOpen, kOpen, kOpen, 0}, {0, 2, 2, 0});
+    ground.chips[kOuterCorner] = PartWall({kOpen, kOpen, kOpen, 0}, {0, 0, 0, 0});
+    ground.chips[kInnerCorner] = PartWall({0, 0, 0, kOpen}, {0, 0, 0, 0});
+    for (int d = 0; d < 4; ++d) ground.chips[kConveyorUp + d] = Plain(1);
+    ground.chips[kBridge] = Plain(1);
+    ground.chips[kStairs] = Plain(1);
+    ground.chips[kCliff] = Blocking();
 
     content::ChipSetAttributes buildings;
     buildings.chips.resize(kBuildingChips);
@@ -373,8 +486,13 @@ std::vector<content::ChipSetAttributes> ChipAttributes() {
     return {ground, buildings};
 }
 
-// Emberford (map name 1): a path crossing at a stone plaza with its well, two houses, a pond behind a fence, trees
-// about.
+// Emberford (map name 1): a path crossing at a stone plaza with its well, two houses, a pond behind a fence with a
+// footbridge over it, trees about, a walled garden and four conveyors; in the south the town ends at a cliff over
+// the sea.
+constexpr int kCliffRow = 13;
+constexpr int kBridgeRow = 11, kBridgeWest = 11, kBridgeEast = 20;
+constexpr int kConveyorsX = 14;
+
 content::MapInfo Town() {
     constexpr int w = 26, h = 16;
     content::MapInfo town;
@@ -393,6 +511,12 @@ content::MapInfo Town() {
     town.startY = 7;
     town.scrollClamp = true;
     town.startDirection = 1;
+    town.far = true;
+    town.farImage = kSeaResource;
+    town.bgLayer = true;
+    town.bgLayerImage = kFoamResource;
+    town.bgLayerSpeedX = 1;
+    town.bgLayerSpeedY = 0;
 
     std::vector<int> ground(w * h, kGrass);
     std::vector<int> above(w * h, 0);
@@ -402,17 +526,22 @@ content::MapInfo Town() {
         put(ground, x, 6, kPath);
         put(ground, x, 7, kPath);
     }
-    for (int y = 0; y < h; ++y) {
+    for (int y = 0; y < kCliffRow; ++y) {
         put(ground, 9, y, kPath);
         put(ground, 10, y, kPath);
     }
     for (int y = 5; y <= 8; ++y) {
         for (int x = 8; x <= 11; ++x) put(ground, x, y, kPlaza);
     }
-    for (int y = 9; y <= 13; ++y) {
+    for (int y = 9; y <= 12; ++y) {
         for (int x = 13; x <= 18; ++x) put(ground, x, y, y == 9 ? kShore : kWater);
     }
-    const int flowers[][2] = {{1, 8}, {3, 9}, {6, 8}, {12, 5}, {22, 5}, {21, 8}, {7, 12}, {11, 11}, {20, 12}};
+    // Below the cliff's edge the map is open: the sea (the far background) shows, and the foam drifts over it.
+    for (int x = 0; x < w; ++x) {
+        put(ground, x, kCliffRow, kCliff);
+        for (int y = kCliffRow + 1; y < h; ++y) put(ground, x, y, 0);
+    }
+    const int flowers[][2] = {{1, 8}, {3, 9}, {6, 8}, {12, 5}, {22, 5}, {21, 8}, {7, 12}, {11, 12}, {20, 12}};
     for (const auto& f : flowers) put(ground, f[0], f[1], kFlowers);
     for (int x = 0; x < 7; ++x) put(ground, x, 11, kTallGrass);
     for (int x = 1; x < 5; ++x) put(ground, x, 10, kTallGrass);
@@ -439,32 +568,125 @@ content::MapInfo Town() {
         put(above, x, y + 1, kSetTwo + kTreeTrunk);
         shade[(y + 1) * w + x] = 1;
     };
-    const int trees[][2] = {{19, 0}, {21, 1}, {19, 3}, {0, 8}, {7, 9}, {12, 10}, {20, 9}, {23, 4}, {24, 12}, {2, 13}};
+    const int trees[][2] = {{19, 0}, {21, 1}, {19, 3}, {0, 8}, {7, 9}, {11, 9}, {21, 9}, {23, 4}, {24, 11}, {3, 11}};
     for (const auto& t : trees) tree(t[0], t[1]);
     for (int x = 13; x <= 18; ++x) put(above, x, 8, kSetTwo + kFence);
     put(above, 11, 5, kSetTwo + kWell);
     put(above, 8, 5, kSetTwo + kLamp);
     put(above, 8, 8, kSetTwo + kLamp);
 
-    town.layers.push_back({.chips = ground, .shadows = shade});
-    town.layers.push_back({.chips = above});
+    // The footbridge: stairs lift a walker onto the upper layer at its ends, and the planks beyond them set it down.
+    std::vector<uint8_t> groundCodes(w * h, 0), aboveCodes(w * h, 0);
+    for (int x = kBridgeWest; x <= kBridgeEast; ++x) put(above, x, kBridgeRow, kBridge);
+    for (int x : {kBridgeWest + 1, kBridgeEast - 1}) {
+        put(ground, x, kBridgeRow, kStairs);
+        groundCodes[kBridgeRow * w + x] = kToLayer1Code;
+        put(above, x, kBridgeRow, kStairs);
+    }
+    for (int x : {kBridgeWest, kBridgeEast}) aboveCodes[kBridgeRow * w + x] = kToLayer0Code;
+    // Four conveyors on the eastern road, one for each direction.
+    for (int d = 0; d < 4; ++d) {
+        const int x = kConveyorsX + d + (d >= 2 ? 1 : 0);
+        put(ground, x, 6, kConveyorUp + d);
+        groundCodes[6 * w + x] = static_cast<uint8_t>(kConveyorCode + d);
+    }
+    // A walled garden in the north-east: a slanted wall with a post at its end and an inner corner.
+    put(ground, 23, 1, kSlantWall);
+    put(ground, 24, 1, kSlantWall);
+    put(ground, 25, 1, kOuterCorner);
+    put(ground, 23, 2, kInnerCorner);
+    put(ground, 24, 2, kFlowers);
+    put(ground, 25, 2, kFlowers);
+
+    town.layers.push_back({.chips = ground, .shadows = shade, .attributes = groundCodes});
+    town.layers.push_back({.chips = above, .attributes = aboveCodes});
     return town;
 }
 
-// The town's own event: on arrival its music starts, and the event's flag keeps it from starting again.
+// Story rows of the townsfolk's lines (sample/text), and MESSAGE's options for a story row the event waits for.
+constexpr int kElderLine = 2, kChildLine = 3, kBakerLine = 4, kGuardLine = 5, kElderGiftLine = 6;
+constexpr int kStoryWaitOptions = 0x10 | 0x40;
+
+// The town's own events: on arrival its music starts (the temporary variable keeps it from starting again until the
+// next arrival); the eastern gate; the townsfolk.
 Bytes TownEvents() {
     content::Event arrival;
     arrival.header.id = 0;
     arrival.header.boot = 4;  // auto
-    arrival.header.flags[0] = {.enabled = true, .kind = 1, .number = 1, .set = false};
-    arrival.script.Command(ScriptCode::BgmPlay, {content::Byte(0), content::Word(kTownMusic)}).Flag(1, 1, 1).Exit();
+    arrival.header.variable = {.enabled = true, .kind = 2, .index = kArrivalVariable, .value = 0};
+    arrival.script.Command(ScriptCode::BgmPlay, {content::Byte(0), content::Word(kTownMusic)})
+        .Variable(2, kArrivalVariable, CalcOperator::Assign, {ReferenceType::Constant, 0, 0, 1})
+        .Exit();
     std::vector<content::Event> events;
     events.push_back(std::move(arrival));
+
+    // The eastern gate: walking into it leads out into the world, beside the town's mark.
+    content::Event gate;
+    gate.header.id = 1;
+    gate.header.kind = 1;
+    gate.header.boot = 2;  // active hit
+    gate.header.cellX = kTownGateX;
+    gate.header.cellY = kTownGateY;
+    gate.header.height = 2;
+    gate.script
+        .Command(ScriptCode::MapChange,
+                 {content::Byte(0), content::Word(kWorldMapId), content::Word(0), content::Word(kWorldTownX + 1),
+                  content::Word(kWorldTownY), content::Word(3), content::Word(0), content::Word(0)})
+        .Exit();
+    events.push_back(std::move(gate));
+
+    // The townsfolk: each stands or wanders, and answers the player with a line of their own (story rows, spoken
+    // with the speaker's face).
+    struct Person {
+        int id, image, x, y, pattern, facing, line;
+    };
+    const Person people[] = {
+        {kFirstTownsfolkEvent, kElderImage, 7, 7, 0, 1, kElderLine},       // by the plaza
+        {kFirstTownsfolkEvent + 1, kChildImage, 4, 9, 3, 3, kChildLine},   // runs about the grass
+        {kFirstTownsfolkEvent + 2, kBakerImage, 15, 5, 0, 1, kBakerLine},  // at the blue house's door
+        {kFirstTownsfolkEvent + 3, kGuardImage, 24, 7, 2, 2, kGuardLine},  // keeps the eastern road
+    };
+    for (const Person& p : people) {
+        content::Event person;
+        content::EventHeader& h = person.header;
+        h.id = p.id;
+        h.kind = 0;
+        h.boot = 1;  // select
+        h.cellX = p.x;
+        h.cellY = p.y;
+        h.width = h.height = p.pattern == 2 ? 3 : 1;
+        h.options = 1;  // solid
+        h.image = p.image;
+        h.animeData = 1;
+        h.standType = 1;
+        h.vanishAnime = 18;
+        h.animeType = 0;
+        h.autoPattern = p.pattern;
+        h.moveDir = p.facing;
+        h.charaFlags = 0x02 | 0x08;  // animated, with a shadow
+        h.speed = 3;
+        h.frequency = 3;
+        h.animeSpeed = 2;
+        h.rideStateMask = 1;
+        person.script.Message({.number = p.line, .options = kStoryWaitOptions});
+        if (p.line == kElderLine) {
+            // The first time, the elder gives the party her map.
+            person.script
+                .If({ReferenceType::Flag, 0, 4, kMapGivenFlag}, CompareOperator::Equal,
+                    {ReferenceType::Constant, 0, 0, 0}, "given")
+                .Command(ScriptCode::ItemAdd, {content::Byte(0), content::Word(kWayfarersMap), content::Word(1)})
+                .Message({.number = kElderGiftLine, .options = kStoryWaitOptions})
+                .Flag(4, kMapGivenFlag, 1)
+                .Label("given");
+        }
+        person.script.Exit();
+        events.push_back(std::move(person));
+    }
     return content::WriteEventSection(events);
 }
 
-// The common events, each at the base ID plus its number: item use (9, 10) and the vehicle (21) do nothing yet;
-// saving (15) is allowed everywhere; stepping (19) never hurts.
+// The common events, each at the base ID plus its number: item use (9, 10) does nothing yet; saving (15) is allowed
+// everywhere; stepping (19) never hurts; the vehicle (21) sets the ride. No map's event takes one of these IDs.
 Bytes CommonEvents() {
     std::vector<content::Event> events;
     const auto add = [&](int n, int answer) {
@@ -481,18 +703,33 @@ Bytes CommonEvents() {
     add(common_event::kItemUseNow, -1);
     add(common_event::kMaySave, 1);
     add(common_event::kStepDamage, 0);
-    add(common_event::kVehicle, -1);
+    // Boarding (after a vehicle's event has named itself in system variable 49): the party rides as that vehicle
+    // carries it, the raft (event 20) as kind 4, the ship (21) as kind 5, the airship (22) as kind 6.
+    content::Event vehicle;
+    vehicle.header.id = kCommonEventBase + common_event::kVehicle;
+    for (int kind = 4; kind <= 6; ++kind) {
+        const std::string next = "not" + std::to_string(kind);
+        vehicle.script
+            .If({ReferenceType::Variable, 0, 0, fixed_slot::kSystemVariableVehicleEvent}, CompareOperator::Equal,
+                {ReferenceType::Constant, 0, 0, kFirstVehicleEvent + kind - 4}, next)
+            .Command(ScriptCode::ScriptRideSet, {content::Byte(kind)})
+            .Label(next);
+    }
+    vehicle.script.Exit();
+    events.push_back(std::move(vehicle));
     return content::WriteEventSection(events);
 }
 
 Bytes FieldConstants() {
     content::FieldConstantWriter c;
     c.Word(fc::kCommonEventBase, kCommonEventBase);
+    c.Byte(fc::kShadowImage1, kShadowResource).Byte(fc::kShadowImage2, kShadowResource);
+    c.Byte(fc::kShadowAnime, kShadowResource);
     // System flags and variables the field keeps for itself, each its own.
     for (int offset = fc::kItemEventFlag; offset <= fc::kMapNameVariable; ++offset) c.Byte(offset, 80 + offset);
     c.Byte(fc::kSpeedLowest, 0).Byte(fc::kSpeedCommandLimit, 7).Byte(fc::kSpeedTableSize, 8);
     c.Byte(fc::kSpeedDefault, 3).Byte(fc::kPlayerSpeed, 4);
-    const int speeds[] = {1, 1, 2, 2, 4, 4, 8, 8};
+    const int speeds[] = {32, 24, 16, 12, 8, 6, 4, 2};  // frames per cell
     for (int i = 0; i < 8; ++i) c.Byte(fc::kSpeedTable + i, speeds[i]);
     c.Byte(fc::kFrequencyLowest, 0).Byte(fc::kFrequencyLimit, 6).Byte(fc::kFrequencyDefault, 3);
     const int frequencies[] = {240, 120, 60, 30, 15, 8, 1};
@@ -506,7 +743,7 @@ Bytes FieldConstants() {
     c.Long(fc::kTimerMaximum, 5999);
     c.Byte(fc::kTimerRed, 255).Byte(fc::kTimerGreen, 255).Byte(fc::kTimerBlue, 255);
     c.Byte(fc::kFlashBlink, 8).Byte(fc::kAdvanceIconBlink, 16);
-    c.Word(fc::kLowestMapId, 0).Word(fc::kHighestMapId, kCommonEventMap).Word(fc::kCommonEventMap, kCommonEventMap);
+    c.Word(fc::kLowestMapId, 0).Word(fc::kHighestMapId, kWorldMapId).Word(fc::kCommonEventMap, kCommonEventMap);
     const int intervals[] = {6, 12, 20, 30, 45, 60, 90};
     for (int i = 0; i < 7; ++i) c.Byte(fc::kChipAnimeInterval + i, intervals[i]);
     c.Byte(fc::kFarDivisor, 4);
@@ -528,8 +765,9 @@ void AddField(content::PackWriter& pack) {
     commonEntry.width = commonEntry.height = 1;
     commonEntry.layers.push_back({.chips = {0}});
     content::MapPackWriter maps;
-    maps.Add(0, kTownMap, content::BuildMapEntry(Town(), TownEvents(), content::MapEncounters{}));
+    maps.Add(0, kTownMapId, content::BuildMapEntry(Town(), TownEvents(), content::MapEncounters{}));
     maps.Add(0, kCommonEventMap, content::BuildMapEntry(commonEntry, CommonEvents(), content::MapEncounters{}));
+    maps.Add(0, kWorldMapId, content::BuildMapEntry(WorldMap(), WorldEvents(), WorldEncounters()));
     pack.Add(Name(kMapDirectoryPattern, 0, 0), maps.BuildDirectory());
     pack.Add(Name(kMapPackPattern, 0, 0), maps.BuildPack(0));
 
@@ -537,7 +775,10 @@ void AddField(content::PackWriter& pack) {
     pack.Add(Name("mc%d_%d.dat", 1, 0), content::WriteIcp(ToPaletted(BuildingSheet())));
     pack.Add(Name("mcw%d_%d.dat", 0, 0), content::WriteIcp(ToPaletted(WaterSheet())));
     pack.Add(Name("mcs%d_%d.dat", 0, 0), content::WriteIcp(ToPaletted(ShadowSheet())));
-    pack.Add("capk2.dat", content::BuildChipAttributeFile(ChipAttributes()));
+    std::vector<content::ChipSetAttributes> chipSets = ChipAttributes();
+    chipSets.push_back(WorldChipAttributes());
+    pack.Add("capk2.dat", content::BuildChipAttributeFile(chipSets));
+    AddWorldImages(pack);
 }
 
 }  // namespace sample

@@ -7,6 +7,7 @@
 
 #include "content/AnimationWriter.h"
 #include "sample/MenuArt.h"
+#include "sample/SampleGame.h"
 
 namespace sample {
 namespace {
@@ -224,12 +225,11 @@ Canvas FigureSheet(int image, int member) {
     return sheet;
 }
 
-char FigureOutfitColour(int image) {
-    return kOutfits[image >= 0 && image <= kFigureImages ? image : kOwnImage].main;
-}
-
-char FigureHairColour(int member) {
-    return kLooks[member >= 0 && member < kFigureMembers ? member : 0].hair;
+Canvas FigureWalkerSheet(int image, int member) {
+    const Look& look = kLooks[member >= 0 && member < kFigureMembers ? member : 0];
+    const Outfit& outfit = kOutfits[image >= 0 && image <= kFigureImages && image != kStoneImage ? image : kOwnImage];
+    const Canvas sheet = WalkerSheet(look.hair, outfit.main, outfit.shade, outfit.trim, look.skin, look.skinShade);
+    return image == kStoneImage ? sheet.Greyed() : sheet;
 }
 
 Bytes FigureAnimation() {

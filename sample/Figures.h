@@ -20,8 +20,7 @@ inline constexpr int kFigureAnimations = 10, kWeakAnimation = 3, kDeadAnimation 
 Canvas FigureSheet(int image, int member);
 // The figure animations over that sheet (image 0 of the data).
 content::Bytes FigureAnimation();
-// Colours of the small walking sprites.
-char FigureOutfitColour(int image);
-char FigureHairColour(int member);
+// The field's walking sheet of one image in one member's look (see WalkerSheet).
+Canvas FigureWalkerSheet(int image, int member);
 
 }  // namespace sample

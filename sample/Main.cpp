@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
         sample::AddSounds(pack);
         sample::AddEffects(pack);
         sample::AddWorld(pack);
+        sample::AddCharacters(pack);
         sample::AddField(pack);
         sample::AddMenuPictures(pack);
         std::filesystem::create_directories(std::filesystem::path(argv[2]).parent_path());

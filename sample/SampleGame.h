@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
+#include "content/ByteWriter.h"
+#include "content/FieldMapWriter.h"
 #include "content/PackWriter.h"
+#include "sample/PixelArt.h"
 
 // The builders of the sample pack, one per topic; each adds its files to the pack.
 namespace sample {
@@ -14,6 +17,46 @@ void AddTables(content::PackWriter& pack);
 void AddSounds(content::PackWriter& pack);
 void AddEffects(content::PackWriter& pack);
 void AddWorld(content::PackWriter& pack);
+// The field's people: walking sheets and animations, faces, shadows, and the far sea with its foam.
+void AddCharacters(content::PackWriter& pack);
+// The anime-type table of the boot data (entry 11): which animation numbers stand, walk and pose by facing.
+content::Bytes AnimeTypeTable();
+// A walker's sheet: rows by facing (down, up, left, right), 16 x 24 frames standing, stepping, stepping again.
+Canvas WalkerSheet(char hair, char outfit, char shade, char trim, char skin, char skinShade);
+
+// The townsfolk's character images ("fldchr%d_0.dat") and the field resources (entries of the field's animation
+// table and numbers of their images).
+inline constexpr int kElderImage = 20, kChildImage = 21, kBakerImage = 22, kGuardImage = 23;
+inline constexpr int kSeaResource = 0, kFoamResource = 1, kShadowResource = 2;
+// Rows of the speakers' name list; a message by one of them shows the face of the same number.
+inline constexpr int kSpeakerTeo = 0, kSpeakerMaelis = 1, kSpeakerElder = 2, kSpeakerChild = 3, kSpeakerBaker = 4,
+                     kSpeakerGuard = 5;
+
+// The wide world: its chip set's attributes, the map, its encounters and events, and its images (chip set, world-map
+// image, the vehicles' pictures).
+content::ChipSetAttributes WorldChipAttributes();
+content::MapInfo WorldMap();
+content::MapEncounters WorldEncounters();
+content::Bytes WorldEvents();
+void AddWorldImages(content::PackWriter& pack);
+
+inline constexpr int kTownMapId = 0, kWorldMapId = 2;
+inline constexpr int kWorldChipImage = 2;
+inline constexpr int kRaftImage = 24, kShipImage = 25, kAirshipImage = 26;
+// Event IDs of the maps, clear of the common events' (the base 0 plus 9, 10, 15, 19 and 21): the townsfolk, and the
+// vehicles on the world, the raft (kind 4), the ship (5), the airship (6).
+inline constexpr int kFirstTownsfolkEvent = 30, kFirstVehicleEvent = 40;
+// Entries of "field_anm.dat": the party, the townsfolk, the vehicles.
+inline constexpr int kPartyAnimation = 0, kTownsfolkAnimation = 1, kVehicleAnimation = 2;
+// The town's eastern gate, the cell that leads out into the world.
+inline constexpr int kTownGateX = 25, kTownGateY = 6;
+// The town's mark on the world.
+inline constexpr int kWorldTownX = 21, kWorldTownY = 16;
+// The key item that shows the mini map, and the global flag that marks it given.
+inline constexpr int kWayfarersMap = 259, kMapGivenFlag = 10;
+// The temporary variable that an arrival event sets, so that it runs once per arrival.
+inline constexpr int kArrivalVariable = 5;
+
 // The field's maps, chip sets, constants and common events.
 void AddField(content::PackWriter& pack);
 // The menus' wallpapers and the help pages' picture, which the help text names.

@@ -2,8 +2,10 @@
 // descriptions are in the text files; the rows here are numbered as the text tables are.
 
 #include <array>
+#include <map>
 
 #include "content/ByteWriter.h"
+#include "content/FormationWriter.h"
 #include "content/MasterDataWriter.h"
 #include "content/StartDataWriter.h"
 #include "game/data/MasterRecords.h"
@@ -99,6 +101,9 @@ void AddItems(MasterDataWriter& boot) {
     boot.Item(34).flags = static_cast<int>(ItemFlag::NotAutoEquipped);
     boot.Item(50).kind = static_cast<int>(ItemKind::Consumable);
     boot.Item(50).flags = static_cast<int>(ItemFlag::KeyItem) | static_cast<int>(ItemFlag::SellsForNothing);
+    // The map that shows the world's mini map while it is in the bag.
+    boot.Item(kWayfarersMap).kind = static_cast<int>(ItemKind::Consumable);
+    boot.Item(kWayfarersMap).flags = static_cast<int>(ItemFlag::KeyItem) | static_cast<int>(ItemFlag::SellsForNothing);
     boot.Item(51).kind = static_cast<int>(ItemKind::Consumable);
     boot.Item(51).flags = static_cast<int>(ItemFlag::SellsForFive);
 }
@@ -242,6 +247,18 @@ Bytes StartData() {
     return content::WriteStartData(members);
 }
 
+// The battles that the world's encounter groups name (group 0 the meadows: 1 and 2; group 1 the woods: 2, 3 and 4).
+Bytes Formations() {
+    const auto enemy = [](int id, int x, int y) { return content::FormationEnemy{.enemy = id, .x = x, .y = y}; };
+    std::map<int, content::Formation> formations;
+    formations[1] = {.escapeChance = 80, .enemies = {enemy(1, 120, 140), enemy(1, 200, 200)}, .members = {}};
+    formations[2] = {
+        .escapeChance = 70, .enemies = {enemy(2, 100, 120), enemy(2, 180, 190), enemy(1, 60, 220)}, .members = {}};
+    formations[3] = {.escapeChance = 60, .enemies = {enemy(3, 140, 150), enemy(2, 60, 210)}, .members = {}};
+    formations[4] = {.flags = 2, .escapeChance = 0, .enemies = {enemy(4, 130, 140)}, .members = {}};  // no escape
+    return content::BuildFormationFile(formations);
+}
+
 }  // namespace
 
 void AddTables(content::PackWriter& pack) {
@@ -255,8 +272,10 @@ void AddTables(content::PackWriter& pack) {
     AddBestiary(boot);
     AddSoundTest(boot);
     AddProgress(boot);
+    boot.Raw(BootEntry::FieldConstants, AnimeTypeTable());
     pack.Add(kBootPackName, boot.Build());
     pack.Add(kStartDataFile, StartData());
+    pack.Add(kBattleFormationFile, Formations());
 }
 
 }  // namespace sample

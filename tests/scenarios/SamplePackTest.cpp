@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/GameClass.h"
+#include "game/data/BootPack.h"
 #include "game/state/MemberStatus.h"
 #include "qelFramework/animation/AnmData.h"
 #include "qelFramework/io/FileManager.h"
@@ -302,3 +303,110 @@ TEST_F(SamplePackTest, TheMenusFindTheirTextsAndPictures) {
 }
 
 }  // namespace
+
+// What the field reads of its people: the walkers' animation entries with every animation that the anime types
+// name, the anime-type table of the boot data, the townsfolk's sheets, the faces of the speakers' list, and the
+// resources: the shadow, the far sea with two layers and the foam.
+TEST_F(SamplePackTest, TheFieldFindsItsWalkersShadowsFacesAndTheSea) {
+    ASSERT_TRUE(opened);
+    for (const char* name :
+         {"fldchr9_0.dat", "fldchr9_5.dat", "fldchr20_0.dat", "fldchr21_0.dat", "fldchr22_0.dat", "fldchr23_0.dat",
+          "face0_0.dat", "face5_0.dat", "feimg0_0.dat", "feimg1_0.dat", "feimg2_0.dat"}) {
+        const Bytes file = Load(name);
+        ASSERT_GT(file.size(), 3u) << name;
+        EXPECT_EQ(std::memcmp(file.data(), "ICP", 3), 0) << name;
+    }
+
+    // Anime types: a 2-byte head, then per type the tops of kinds 0-4 and the offsets of facings 0-3.
+    bytearray boot = game.fileManager.LoadFile("boot_data_ad.dat");
+    const ByteView types = BootPackEntryView(boot.View(), BootEntry::FieldConstants);
+    ASSERT_EQ(types.size(), 2 + 9 * 2);
+    const uint8_t walker[9] = {0, 1, 5, 9, 13, 0, 1, 2, 3};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(types.U8(2 + i), walker[i]) << i;
+    boot.free();
+
+    // "field_anm.dat": a count, then the offsets of entries 0 (the party), 1 (the townsfolk) and 2 (the vehicles).
+    bytearray animations = game.fileManager.LoadFile("field_anm.dat");
+    const ByteView view = animations.View();
+    ASSERT_EQ(view.S32Le(0), 3);
+    for (int entry = 0; entry < 3; ++entry) {
+        QelAnmData data;
+        data.Initialize();
+        ASSERT_TRUE(data.SetData(view, static_cast<int>(view.U32Le(4 + 4 * entry)))) << entry;
+        ASSERT_EQ(data.animationCount, 64) << entry;
+        // Standing and walking in each facing, stepping, the five poses, vanishing, and the conveyor's ride.
+        for (int animation = 0; animation <= 18; ++animation) {
+            EXPECT_GT(data.GetAllFrameCount(animation), 0) << entry << "/" << animation;
+        }
+        EXPECT_GT(data.GetAllFrameCount(63), 0) << entry;
+        const Rectf stand = data.GetAnimeRect(2);
+        EXPECT_EQ(stand.width, entry == 2 ? 32.0f : 16.0f) << entry;
+        EXPECT_EQ(stand.height, 24.0f) << entry;
+        QelAnmAnimation walk{};
+        ASSERT_TRUE(data.GetAnimation(6, walk)) << entry;
+        EXPECT_EQ(walk.frameCount, 4) << entry;
+    }
+    animations.free();
+
+    // "feanm.dat": a count and one more offset than entries.
+    bytearray resources = game.fileManager.LoadFile("feanm.dat");
+    const ByteView table = resources.View();
+    ASSERT_EQ(table.S32Le(0), 3);
+    EXPECT_EQ(table.U32Le(16), table.size());
+    // The far sea (its backdrop over the whole view, and clouds), the foam's tile, and the shadow (animation 1 of
+    // the entry and images that the constants name).
+    const Bytes constants = Load("field_constant.dat");
+    ASSERT_GT(constants.size(), 9u);
+    EXPECT_EQ(constants[7], 2);
+    EXPECT_EQ(constants[8], 2);
+    EXPECT_EQ(constants[9], 2);
+    const struct {
+        int entry, animations, shown;
+        float width, height;
+    } expected[] = {{0, 2, 0, 640, 384}, {1, 1, 0, 64, 64}, {constants[9], 2, 1, 16, 6}};
+    for (const auto& e : expected) {
+        QelAnmData data;
+        data.Initialize();
+        ASSERT_TRUE(data.SetData(table, static_cast<int>(table.U32Le(4 + 4 * e.entry)))) << e.entry;
+        EXPECT_EQ(data.animationCount, e.animations) << e.entry;
+        const Rectf rect = data.GetAnimeRect(e.shown);
+        EXPECT_EQ(rect.width, e.width) << e.entry;
+        EXPECT_EQ(rect.height, e.height) << e.entry;
+    }
+    resources.free();
+
+    // The speakers' names that pick the faces.
+    game.LoadMessageData();
+    ASSERT_GE(game.messages.field.Count(), 6);
+    EXPECT_STREQ(game.messages.field.Entries()[2], "Grandma Hesk");
+}
+
+// Every formation that the world's encounter groups can pick has its record in "form.bin", with monsters that exist.
+TEST_F(SamplePackTest, TheEncounterGroupsNameFormationsOfTheBattleFile) {
+    ASSERT_TRUE(opened);
+    bytearray boot = game.fileManager.LoadFile("boot_data_ad.dat");
+    ASSERT_EQ(game.LoadEncountGroupData(boot), 1);
+    ASSERT_EQ(game.LoadMonsterData(boot), 1);
+    boot.free();
+    game.battleFormations.Set("form.bin");
+    int formations = 0;
+    for (int group = 0; group < 2; ++group) {
+        const ENCOUNT_GROUP_DATA* data = game.GetEncountGroupData(group);
+        ASSERT_NE(data, nullptr) << group;
+        ASSERT_GT(data->count, 0) << group;
+        for (int e = 0; e < data->count; ++e) {
+            const int n = data->pairs[e].monster;
+            game.battle.LoadFormation(n);
+            ASSERT_GT(game.battle.formation.appearCount, 0) << "formation " << n;
+            for (int i = 0; i < game.battle.formation.appearCount; ++i) {
+                const int enemy = game.battle.formation.appear[i].enemyId;
+                EXPECT_GE(enemy, 1) << n;
+                EXPECT_LE(enemy, 6) << n;
+            }
+            ++formations;
+        }
+    }
+    EXPECT_EQ(formations, 5);
+    game.battle.LoadFormation(4);
+    EXPECT_EQ(game.battle.formation.escapeValue, 0);
+}
