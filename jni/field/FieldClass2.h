@@ -987,6 +987,7 @@ public:
     EffectInfo* AddEffect(int set, int number, int x1, int y1, int observe);
     void SetEffect(EffectInfo& info, int set, int number, int p1, int p2);
     void RemoveEffect(EffectInfo& info);
+    void RemoveEffects();  // every info in use
     void MoveEffect();
     void MoveEffects();
     void UpdateEffectsActive();

@@ -200,6 +200,22 @@ TEST_F(FieldEffectsTest, AnObjectShownByARemovedEffectReturnsWhenTheEffectIsGone
     EXPECT_EQ(ListedObjects(game.objPool), 0);
 }
 
+// The infos reset by a map change give their ends and controls back: nothing of the old map stays on screen, and the
+// actors serve the new map's effects, however many maps are crossed.
+TEST_F(FieldEffectsTest, ResettingTheInfosEndsTheirEffects) {
+    for (int map = 0; map < 8; ++map) {
+        EffectInfo* info = Add(effect_flag::kWaited, 0, 0);
+        ASSERT_NE(info, nullptr) << map;
+        for (int update = 0; update < kLength + 2; ++update) field.MoveEffect();
+        EXPECT_EQ(field.effects.drawCount, 1);  // a kept effect stays after it has played
+        field.InitEffectInfos();
+        field.MoveEffect();
+        EXPECT_EQ(field.effects.drawCount, 0) << map;
+        EXPECT_EQ(game.battle.act[0].inUse, 0) << map;
+        EXPECT_EQ(ListedObjects(game.objPool), 0) << map;
+    }
+}
+
 // An end bound to a character and following it takes the character's screen place, 16 above its feet, each frame;
 // the other end keeps the place it was added at.
 TEST_F(FieldEffectsTest, AFollowingEndMovesWithItsWalker) {

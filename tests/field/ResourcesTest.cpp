@@ -98,6 +98,20 @@ TEST_F(ResourcesTest, ResourceTableSkipsEmptyEntriesAndShadowsUseTheConfiguredOn
     EXPECT_EQ(field.effects.resourceAnimeCount, 0);
 }
 
+// A damaged count asks for more entries than the file could list: only as many controls as its bytes allow are made.
+TEST_F(ResourcesTest, ADamagedCountMakesNoMoreControlsThanTheFileCanList) {
+    for (const uint32_t count : {100000u, 0x7FFFFFFFu}) {
+        std::vector<uint8_t> file(64, 0);
+        for (int k = 0; k < 4; ++k) file[k] = static_cast<uint8_t>(count >> (8 * k));
+        game.sharedFiles.fieldEffectAnimation = bytearray{file.data(), static_cast<int32_t>(file.size()), 0};
+        game.sharedFiles.fieldEffect = bytearray{file.data(), static_cast<int32_t>(file.size()), 0};
+        field.LoadResource();
+        EXPECT_EQ(field.effects.resourceAnimeCount, 14) << count;  // (64 - 8) / 4
+        EXPECT_EQ(field.effects.resourceEffectCount, 14) << count;
+        field.ReleaseResource();
+    }
+}
+
 // Value 4 selects the 16 resource images (targets 80-95), then the battle's image work decides slots 182-186, which
 // both share.
 TEST_F(ResourcesTest, PaletteTargetsOfResourcesYieldTheSharedSlotsToTheBattleImages) {

@@ -93,7 +93,9 @@ void FreeEndedObjects() {
 
 // ---- set-up ---------------------------------------------------------------------------------------------------------
 
+// The effects still listed end while their ends and controls are in the pools, before the work is released.
 void FieldClass2::InitEffect() {
+    RemoveEffects();
     BattleClass& battle = Game().battle;
     battle.ReleaseEffectWork();
     battle.InitBtlAct();
@@ -102,11 +104,15 @@ void FieldClass2::InitEffect() {
 }
 
 void FieldClass2::ReleaseEffect() {
+    RemoveEffects();
     Game().battle.ReleaseEffectWork();
     InitEffectInfos();
 }
 
+// A map change resets the infos: the effects they list end, so that their ends and kept controls do not stay on
+// screen and in use for the rest of the game.
 void FieldClass2::InitEffectInfos() {
+    RemoveEffects();
     for (EffectInfo& info : effects.infos) info = EffectInfo{};
     std::fill(std::begin(effects.controls), std::end(effects.controls), nullptr);
     effects.chipWave = ChipWave{};
@@ -211,6 +217,12 @@ void FieldClass2::SetEffect(EffectInfo& info, int set, int number, int p1, int p
     control->viewWidth = 0;
     control->viewHeight = 0;
     effects.controls[info.index] = control;
+}
+
+void FieldClass2::RemoveEffects() {
+    for (EffectInfo& info : effects.infos) {
+        if (info.state != kFree) RemoveEffect(info);
+    }
 }
 
 void FieldClass2::RemoveEffect(EffectInfo& info) {

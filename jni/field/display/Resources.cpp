@@ -49,10 +49,14 @@ constexpr int kMapNameTextX = 320, kMapNameTextY = 26;
 constexpr int kMapNameAnchor = 18;  // centred both ways
 
 // "feanm.dat" and "feefc.dat": a little-endian count n, then n + 1 offsets; entry i runs from offset i to offset
-// i + 1. A zero offset or an empty entry gives no data.
+// i + 1. A zero offset or an empty entry gives no data. A count larger than the file could list is cut to what it
+// can, so a damaged file cannot ask for more controls than it has bytes.
 struct ResourceTable {
     ByteView file;
-    int Count() const { return std::max(0, file.S32Le(0)); }
+    int Count() const {
+        const int64_t listable = std::max<int64_t>(0, (file.size() - 8) / 4);
+        return static_cast<int>(std::clamp<int64_t>(file.S32Le(0), 0, listable));
+    }
     int Offset(int i) const {
         if (!file.Contains(4 + 4 * (int64_t{i} + 1), 4)) return 0;
         const int64_t at = file.U32Le(4 + 4 * (int64_t{i}));
