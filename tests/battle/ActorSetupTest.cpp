@@ -378,6 +378,31 @@ TEST_F(ActorSetupTest, ActorsComeOnFromTheirSides) {
     EXPECT_EQ(walker.objCtrl->position.x, 100.0f);
 }
 
+TEST_F(ActorSetupTest, APreemptiveStrikeTurnsRoundTheEnemiesWhoseControlIsTurned) {
+    const struct {
+        const char* what;
+        BattleFlag surprise;
+        int controlFlip;
+        int turned;
+    } cases[] = {
+        {"preemptive, control turned", BattleFlag::Preemptive, 1, 1},
+        {"preemptive, control facing", BattleFlag::Preemptive, 0, 0},
+        {"back attack, control turned", BattleFlag::BackAttack, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BTLACT& enemy = Use(4, ActorSide::Enemy, 40.0f, 40.0f);
+        enemy.baseX = 100;
+        enemy.baseY = 150;
+        enemy.objCtrl->anime.flip = c.controlFlip;
+        battle.flow.battleFlags = c.surprise;
+        battle.AppearBtlCharacter();
+        EXPECT_EQ(enemy.objCtrl->position.x, 100.0f) << "stands at its base";
+        EXPECT_EQ(enemy.objCtrl->flip & 1, c.turned);
+        EXPECT_EQ(enemy.objCtrl->anime.flip & 1, c.turned) << "the control shows the object's facing";
+    }
+}
+
 TEST_F(ActorSetupTest, RisingEnemiesGrowOutOfTheGround) {
     BTLACT& riser = Use(4, ActorSide::Enemy, 40.0f, 40.0f);
     riser.baseX = 100;

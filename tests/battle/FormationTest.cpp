@@ -134,4 +134,16 @@ TEST_F(FormationTest, UsesTheFirstEightEnemiesAndNoPartyTableWithoutPlacedMember
     EXPECT_EQ(battle.formation.formationScript, 0);
 }
 
+TEST_F(FormationTest, PlacedMembersOnlyInRowsOutsideThePartyPlaceNobody) {
+    content::Formation stray = FormationOne();
+    stray.members = {{.row = 5, .member = 1, .script = 9}, {.row = 200, .member = 2, .script = 3}};
+    Store("form.bin", content::BuildFormationFile({{2, stray}}));
+    battle.formation.hasPartyTable = 1;  // left by an earlier battle
+
+    battle.LoadFormation(2);
+
+    EXPECT_EQ(battle.formation.hasPartyTable, 0) << "the whole party fights";
+    for (const FormationPartyRow& row : battle.formation.partyTable) EXPECT_EQ(row.member, -1);
+}
+
 }  // namespace

@@ -84,12 +84,14 @@ void BattleClass::AppearBtlCharacter() {
         if (object == nullptr) continue;
         const float x = static_cast<float>(enemy.baseX), y = static_cast<float>(enemy.baseY);
         object->referencePoint = fVector3{x, y, 0.0f};
+        // Read before the placement, which hands the object's own flip to its control.
+        const bool controlTurned = (object->anime.flip & 1) != 0;
         if (endingBattle || formation.entryStyle == static_cast<int>(EntryStyle::StandStill) ||
             enemy.status.Has(kFallen) || enemy.isAnimated != 0) {
             PlaceAt(*object, x, y);
         } else if (preemptive || backAttack) {
+            if (preemptive && controlTurned) object->flip |= 1;
             PlaceAt(*object, x, y);
-            if (preemptive && (object->anime.flip & 1) != 0) object->flip |= 1;
         } else if (formation.entryStyle == static_cast<int>(EntryStyle::Rise)) {
             PlaceAt(*object, x, y + object->height / 2.0f);
             const Rectf full = object->anime.imageRect;

@@ -70,13 +70,15 @@ void BattleClass::LoadFormation(int n) {
         }
         const int placedAt = kRecordHeadBytes + kEnemyBytes * enemies;
         const int placed = record.U8(placedAt);
-        formation.hasPartyTable = placed > 0 ? 1 : 0;
+        // Only rows 0-3 place a member: a record whose rows all lie outside leaves the party as it is.
+        formation.hasPartyTable = 0;
         for (FormationPartyRow& row : formation.partyTable) row = FormationPartyRow{-1, 0};
         for (int i = 0; i < placed; ++i) {
             const int at = placedAt + 1 + kPlacedMemberBytes * i;
             const int row = record.U8(at);
             if (row >= kPartySlots) continue;
             formation.partyTable[row] = FormationPartyRow{record.U8(at + 1), record.S16Be(at + 2)};
+            formation.hasPartyTable = 1;
         }
     }
     file.Release();
