@@ -169,14 +169,16 @@ void BattleClass::BattleScaduleEnding() {
             next(static_cast<int>(EndingStep::Closing));
             break;
         case EndingStep::Closing: {
-            const bool running = ending.effect != nullptr && ending.effect->playing;
-            if (running) break;
+            // The kept effect goes on advancing past its last frame; its end is its frame count.
+            const QelEfcCtrl* effect = ending.effect;
+            if (effect != nullptr && effect->frameCounter < static_cast<float>(effect->data.length)) break;
             ++n;
+            int& silent = flow.phaseCounter[1];  // updates without music
             if (game.sound.IsPlayTrack(static_cast<int>(SoundTrack::Music))) {
-                flow.phaseCounter[1] = 0;
-            } else if (++flow.phaseCounter[1] > 150) {
+                silent = 0;
+            } else if (++silent > 150) {
                 game.sound.ReserveBGM(kClosingMusic, false);
-                flow.phaseCounter[1] = 0;
+                silent = 0;
             }
             const QelTouchPanel* touch = GetTouchInfo();
             if (n > 180 && ((touch != nullptr && touch->trigger[0]) || game.KeyTrigger(kConfirmKey))) EndBattle();
