@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "qelFramework/animation/EfcCtrl.h"
+#include "qelFramework/animation/ObjCtrl.h"
 #include "tests/battle/FlowFixture.h"
 
 using namespace btl;
@@ -39,6 +40,27 @@ TEST_F(EndingChainTest, TheChainRunsFromFormation437DownTo434ThenClosesWithThePa
     EXPECT_EQ(formations, (std::vector<int>{437, 436, 435, 434}));
     EXPECT_EQ(backgrounds, (std::vector<int>{2, 12, 17, 26}));
     EXPECT_EQ(battle.ending.endingStep, static_cast<int>(EndingStep::FadeBackground));
+    // The roll leaves every counter at zero for the closing scene.
+    EXPECT_EQ(battle.flow.phaseStep, 0);
+    EXPECT_EQ(battle.flow.phaseCounter[0], 0);
+    EXPECT_EQ(battle.flow.phaseCounter[1], 0);
+}
+
+TEST_F(EndingChainTest, TheMemberGrowsWhileItWalksToTheCentre) {
+    QelObjCtrl object{};
+    object.Initialize();
+    BTLACT& member = Use(0);
+    member.objCtrl = &object;
+    battle.ending.endingBattle = 1;
+    battle.BattleScaduleChange(static_cast<int>(Phase::Ending));
+    battle.ending.endingStep = static_cast<int>(EndingStep::Approach);
+    battle.flow.waitFlags = WaitFlags{};
+    battle.BattleScaduleEnding();
+    EXPECT_EQ(battle.ending.endingStep, static_cast<int>(EndingStep::Grow));
+    EXPECT_FALSE(battle.flow.waitFlags.Has(WaitFlag::ObjectsMoving));  // the growth does not wait for the walk
+    for (int i = 0; i < 31; ++i) battle.BattleScaduleEnding();
+    EXPECT_FLOAT_EQ(object.scale.x, 2.5f);  // n = 30 of 60
+    member.objCtrl = nullptr;
 }
 
 TEST_F(EndingChainTest, TheClosingSceneEndsOnConfirmOnlyAfterItsEffectHasPlayed) {

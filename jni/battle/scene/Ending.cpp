@@ -52,9 +52,7 @@ void BattleClass::BattleScaduleEnding() {
     int& step = ending.endingStep;
     auto next = [&](int to) {
         step = to;
-        n = 0;
-        flow.phaseCounter[1] = 0;
-        flow.phaseStep = 0;
+        n = scroll = out = 0;
     };
     if (step >= static_cast<int>(EndingStep::FadeBackground)) EmitEndingParticles();
     switch (static_cast<EndingStep>(step)) {
@@ -68,10 +66,8 @@ void BattleClass::BattleScaduleEnding() {
             next(static_cast<int>(EndingStep::Approach));
             break;
         case EndingStep::Approach:
-            if (act[0].objCtrl != nullptr) {
-                act[0].objCtrl->SetMove(320.0f, 192.0f, 0.0f, 60, -1);
-                flow.waitFlags |= WaitFlag::ObjectsMoving;
-            }
+            // The member grows while it walks to the centre: nothing waits for the walk.
+            if (act[0].objCtrl != nullptr) act[0].objCtrl->SetMove(320.0f, 192.0f, 0.0f, 60, -1);
             next(static_cast<int>(EndingStep::Grow));
             break;
         case EndingStep::Grow:
