@@ -23,6 +23,8 @@ constexpr int kClosingEffectSet = 6;
 constexpr int kClosingMusic = 56;
 constexpr int kConfirmKey = 0x1000;
 constexpr int kRollEnd = 384;
+constexpr int kBattleMode = static_cast<int>(MainMode::Battle);
+constexpr int kNoWipe = static_cast<int>(WipeKind::None);
 
 struct Point {
     float x, y;
@@ -115,7 +117,7 @@ void BattleClass::BattleScaduleEnding() {
             EndBottomMessage();
             g_myApplet->releaseMemoryList(kBattleMemoryList);
             LoadFormation(formation.formationNo);
-            game.SetWipe(3, 3, 3);
+            game.SetWipe(kBattleMode, kNoWipe, kNoWipe);
             next(static_cast<int>(EndingStep::Pause));
             break;
         case EndingStep::FadeBackground:
