@@ -30,6 +30,9 @@ constexpr int kMagenta = static_cast<int>(0xFF00FFFFu);
 constexpr int kTeleportBarStep = 4;
 constexpr int kTeleportBarEnd = 119;
 constexpr int kTeleportSound = 79;
+constexpr int kFieldMode = static_cast<int>(MainMode::Field);
+constexpr int kBattleMode = static_cast<int>(MainMode::Battle);
+constexpr int kNoWipe = static_cast<int>(WipeKind::None);
 
 int OptionIndex(int value) {
     return std::clamp(value, 0, 5);
@@ -145,7 +148,7 @@ void BattleClass::EndBattle() {
     const EncounterFlags encounterFlags = encounter.encounterFlags;
     if (flow.resultFlags.Has(ResultFlag::Defeat) &&
         encounterFlags.HasAll(EncounterFlag::MayLose | EncounterFlag::PlacedMembers))
-        flow.returnMode = 2;
+        flow.returnMode = kFieldMode;
     if (!encounterFlags.Has(EncounterFlag::FieldMusic) && !flags.Has(BattleFlag::KeepMusic))
         game.sound.ReserveBGM(0, false);
     g_myApplet->releaseMemoryList(kBattleMemoryList);
@@ -160,7 +163,7 @@ void BattleClass::ReturnBattle() {
     flow.sceneState = flow.nextSceneState = Scene::Start;
     EndBottomMessage();
     g_myApplet->releaseMemoryList(kBattleMemoryList);
-    Game().SetWipe(3, 3, 3);
+    Game().SetWipe(kBattleMode, kNoWipe, kNoWipe);  // at once: both halves none
 }
 
 void BattleClass::BattleResult() {

@@ -227,7 +227,6 @@ void BattleClass::RunFieldTimer() {
 }
 
 void BattleClass::BattleMain() {
-    GameClass& game = Game();
     std::fill(std::begin(flow.screenColour), std::end(flow.screenColour), 0.0f);
     systemButtons.touchPressed = systemButtons.touchHeld = systemButtons.touchTapped = 0;
     UpdateSystemWidget();
@@ -249,7 +248,6 @@ void BattleClass::BattleMain() {
         }
     }
     if (topMessage.topMessageOpen != 0) TopMessageExec();
-    (void)game;
     BattleMainSecondHalf();
 }
 

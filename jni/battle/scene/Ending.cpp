@@ -23,6 +23,8 @@ constexpr int kClosingEffectSet = 6;
 constexpr int kClosingMusic = 56;
 constexpr int kConfirmKey = 0x1000;
 constexpr int kRollEnd = 384;
+constexpr int kBattleMode = static_cast<int>(MainMode::Battle);
+constexpr int kNoWipe = static_cast<int>(WipeKind::None);
 
 struct Point {
     float x, y;
@@ -52,9 +54,7 @@ void BattleClass::BattleScaduleEnding() {
     int& step = ending.endingStep;
     auto next = [&](int to) {
         step = to;
-        n = 0;
-        flow.phaseCounter[1] = 0;
-        flow.phaseStep = 0;
+        n = scroll = out = 0;
     };
     if (step >= static_cast<int>(EndingStep::FadeBackground)) EmitEndingParticles();
     switch (static_cast<EndingStep>(step)) {
@@ -68,10 +68,8 @@ void BattleClass::BattleScaduleEnding() {
             next(static_cast<int>(EndingStep::Approach));
             break;
         case EndingStep::Approach:
-            if (act[0].objCtrl != nullptr) {
-                act[0].objCtrl->SetMove(320.0f, 192.0f, 0.0f, 60, -1);
-                flow.waitFlags |= WaitFlag::ObjectsMoving;
-            }
+            // The member grows while it walks to the centre: nothing waits for the walk.
+            if (act[0].objCtrl != nullptr) act[0].objCtrl->SetMove(320.0f, 192.0f, 0.0f, 60, -1);
             next(static_cast<int>(EndingStep::Grow));
             break;
         case EndingStep::Grow:
@@ -119,7 +117,7 @@ void BattleClass::BattleScaduleEnding() {
             EndBottomMessage();
             g_myApplet->releaseMemoryList(kBattleMemoryList);
             LoadFormation(formation.formationNo);
-            game.SetWipe(3, 3, 3);
+            game.SetWipe(kBattleMode, kNoWipe, kNoWipe);
             next(static_cast<int>(EndingStep::Pause));
             break;
         case EndingStep::FadeBackground:
@@ -169,14 +167,16 @@ void BattleClass::BattleScaduleEnding() {
             next(static_cast<int>(EndingStep::Closing));
             break;
         case EndingStep::Closing: {
-            const bool running = ending.effect != nullptr && ending.effect->playing;
-            if (running) break;
+            // The kept effect goes on advancing past its last frame; its end is its frame count.
+            const QelEfcCtrl* effect = ending.effect;
+            if (effect != nullptr && effect->frameCounter < static_cast<float>(effect->data.length)) break;
             ++n;
+            int& silent = flow.phaseCounter[1];  // updates without music
             if (game.sound.IsPlayTrack(static_cast<int>(SoundTrack::Music))) {
-                flow.phaseCounter[1] = 0;
-            } else if (++flow.phaseCounter[1] > 150) {
+                silent = 0;
+            } else if (++silent > 150) {
                 game.sound.ReserveBGM(kClosingMusic, false);
-                flow.phaseCounter[1] = 0;
+                silent = 0;
             }
             const QelTouchPanel* touch = GetTouchInfo();
             if (n > 180 && ((touch != nullptr && touch->trigger[0]) || game.KeyTrigger(kConfirmKey))) EndBattle();

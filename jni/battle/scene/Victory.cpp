@@ -25,7 +25,7 @@ constexpr int kEscapeSound = 16;
 constexpr int kEscapeX = 688;
 constexpr int kMoveFrames = 15;
 constexpr int kRunFrames = 30;
-constexpr int kAbilityHasLevel = 0x40;
+constexpr int kTitleMode = static_cast<int>(MainMode::Title);
 
 namespace WinStep {
 constexpr int Walk = 0, Settle = 1, Route = 2, Experience = 3, AfterLevel = 4, NextMember = 5;
@@ -197,7 +197,7 @@ void BattleClass::BattleScaduleWin() {
             };
             const char* name = ability->name != nullptr ? ability->name : "";
             char line[kTopMessageBytes];
-            if ((ability->abilityFlags & kAbilityHasLevel) != 0)
+            if ((ability->abilityFlags & static_cast<int>(AbilityFlag::HasLevel)) != 0)
                 std::snprintf(line, sizeof line, "%s %s %s%d %s", text(BattleSystemMessage::NewAbility), name,
                               text(BattleSystemMessage::Level), ability->grade, text(BattleSystemMessage::Learnt));
             else
@@ -295,7 +295,7 @@ void BattleClass::BattleScaduleLose() {
             flow.phaseStep = 2;
             break;
         default:
-            if (!mayLose) flow.returnMode = 1;
+            if (!mayLose) flow.returnMode = kTitleMode;
             flow.nextSceneState = Scene::End;
             break;
     }
