@@ -816,7 +816,9 @@ public:
     int CommandToMoveDir(const FieldCharaData* chara, int command) const;
     static int GetCommandTurnCount(int command);
     int WalkCommandToDirCommand(const FieldCharaData* chara, int command) const;
-    static int PatternToWaitCommandOfAuto(int pattern) { return pattern == kAutoStepInPlace ? 69 : 11; }
+    static int PatternToWaitCommandOfAuto(int pattern) {
+        return pattern == kAutoStepInPlace ? chara_command::kSteppingStop : chara_command::kStop;
+    }
     static int DirToMoveFlag(int d) { return 1 << d; }
     static int DirToPassFlag(int d) { return 1 << d; }
     static int DirToHitFlag(int d) { return d < 28 ? 16 << d : 0; }

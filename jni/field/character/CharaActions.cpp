@@ -78,7 +78,7 @@ void FieldClass2::SetCharaCommand(FieldCharaData* chara, int command, bool keepS
     const int alpha = CommandToAlpha(chara->alpha, command);
     const int flags = CommandToFlags(chara->flags, command);
     int speed = chara->speed;
-    if (!keepSpeed && speed == -1) speed = chara->keptSpeed;
+    if (!keepSpeed && speed == kSpeedGameDefault) speed = chara->keptSpeed;
     speed = CommandToSpeed(speed, chara->defaultSpeed, command);
 
     if (action != kActionWalk) {
@@ -191,7 +191,7 @@ void FieldClass2::SetCharaAction(FieldCharaData* chara, int action, int moveDir,
         chara->jumpCellsX = ToS16(ShortestCellDelta(chara->layer, startX, CompressToCellX(landing), true));
         chara->jumpCellsY = ToS16(ShortestCellDelta(chara->layer, startY, CompressToCellY(landing), false));
         chara->jumpLevels = ToS16(CompressToCellZ(landing) - startLevel);
-        chara->jumpTurns = ToS16(CompressToTurnCount(landing) - 8);
+        chara->jumpTurns = ToS16(CompressToTurnCount(landing) - kJumpTurnsAtStart);
     }
 
     SetCharaMoveDir(chara, moveDir);
@@ -258,8 +258,9 @@ bool FieldClass2::IsCharaFrequencyMax(const FieldCharaData* chara) const {
 }
 
 float FieldClass2::CalcCharaAnimeSpeed(int speed) const {
-    if (speed == -1) return static_cast<float>(Game().state.characterAnimationSpeed);
-    if (speed >= 0 && (speed & 0x80) != 0) return static_cast<float>(constants.U8(fc::kFixedSpeedTable + (speed & 15)));
+    if (speed == kSpeedGameDefault) return static_cast<float>(Game().state.characterAnimationSpeed);
+    if (speed >= 0 && (speed & kSpeedFixedTableBit) != 0)
+        return static_cast<float>(constants.U8(fc::kFixedSpeedTable + (speed & kSpeedFixedTableMask)));
     const int lowest = constants.U8(fc::kSpeedLowest);
     const int highest = constants.U8(fc::kSpeedTableSize) - 1;
     const int index = std::max(std::min(speed, highest), lowest);
@@ -280,8 +281,12 @@ float FieldClass2::GetCharaAnimeFrameMax(const FieldCharaData* chara) const {
 }
 
 int FieldClass2::CharaActionToAnimeAction(int action) {
-    static constexpr int kKinds[10] = {0, 1, 2, 1, 1, 4, 3, 2, 2, 5};
-    return action >= 0 && action < 10 ? kKinds[action] : 0;
+    static constexpr int kKinds[] = {
+        kAnimeKindNone, kAnimeKindStand,    kAnimeKindWalk, kAnimeKindStand, kAnimeKindStand,
+        kAnimeKindPose, kAnimeKindStepping, kAnimeKindWalk, kAnimeKindWalk,  kAnimeKindVanish,
+    };
+    static_assert(sizeof(kKinds) / sizeof(kKinds[0]) == kActionVanish + 1);
+    return action >= 0 && action <= kActionVanish ? kKinds[action] : int{kAnimeKindNone};
 }
 
 int FieldClass2::CharaAnimeTypeToDir(int type) {
@@ -293,7 +298,7 @@ int FieldClass2::CharaAnimeTypeToTop(int type) {
 }
 
 int FieldClass2::GetCharaAnimeTypeTop(int animeType, int kind) const {
-    return kind >= 0 && kind < 5 && animeType >= 0 ? constants.AnimeTop(animeType, kind) : 0;
+    return kind >= 0 && kind < kAnimeTypeTops && animeType >= 0 ? constants.AnimeTop(animeType, kind) : 0;
 }
 
 int FieldClass2::GetCharaAnimeTypeOffset(int animeType, int facing) const {
@@ -303,19 +308,21 @@ int FieldClass2::GetCharaAnimeTypeOffset(int animeType, int facing) const {
 int FieldClass2::GetCharaAnimeTypeTop(const FieldCharaData* chara) const {
     const int kind = CharaActionToAnimeAction(chara->action);
     switch (kind) {
-        case 1: return CharaAnimeTypeToTop(chara->standType);
-        case 2:
-        case 3:
-        case 4: return GetCharaAnimeTypeTop(chara->animeType, kind);
-        case 5: return chara->hideTop;
+        case kAnimeKindStand: return CharaAnimeTypeToTop(chara->standType);
+        case kAnimeKindWalk:
+        case kAnimeKindStepping:
+        case kAnimeKindPose: return GetCharaAnimeTypeTop(chara->animeType, kind);
+        case kAnimeKindVanish: return chara->hideTop;
         default: return 0;
     }
 }
 
 int FieldClass2::GetCharaAnimeTypeOffset(const FieldCharaData* chara) const {
     const int kind = CharaActionToAnimeAction(chara->action);
-    if (kind >= 1 && kind <= 3) return GetCharaAnimeTypeOffset(chara->animeType, chara->lookDir);
-    return kind == 4 ? chara->pose : 0;
+    if (kind >= kAnimeKindStand && kind <= kAnimeKindStepping) {
+        return GetCharaAnimeTypeOffset(chara->animeType, chara->lookDir);
+    }
+    return kind == kAnimeKindPose ? chara->pose : 0;
 }
 
 void FieldClass2::SetCharaAnime(FieldCharaData* chara, int top, int offset) {
@@ -402,7 +409,7 @@ void FieldClass2::MoveCharaEvent(FieldCharaData* chara) {
         }
     }
     MoveCharaAction(chara);
-    if (!IsCharaActionActive(chara) && !HasNextCharaCommand(chara)) AddTrigger(kTriggerActorMoveEnd, chara->slot);
+    if (!IsCharaActionActive(chara) && !HasNextCharaCommand(chara)) SetTriggerActorMoveEnd(chara->slot);
 }
 
 void FieldClass2::MoveCharaHide(FieldCharaData* chara) {

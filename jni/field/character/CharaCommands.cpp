@@ -17,17 +17,20 @@ struct CommandEntry {
 };
 
 constexpr uint32_t kNoDirection = static_cast<uint32_t>(CommandDirection::Unchanged);
+constexpr uint32_t kNoStep = static_cast<uint32_t>(CommandStepChange::Unchanged);
+constexpr uint32_t kNoAlpha = static_cast<uint32_t>(CommandAlphaChange::Unchanged);
 
 // A descriptor; the fields a command does not name keep their no-change codes.
 constexpr uint32_t Desc(uint32_t action, uint32_t direction = kNoDirection, uint32_t pose = kCommandPoseUnchanged,
-                        uint32_t frequency = 5, uint32_t speed = 5, uint32_t alpha = 4,
+                        uint32_t frequency = kNoStep, uint32_t speed = kNoStep, uint32_t alpha = kNoAlpha,
                         uint32_t flag = kCommandFlagUnchanged) {
     return action | direction << 4 | pose << 12 | frequency << 16 | speed << 20 | alpha << 24 | flag << 28;
 }
 
 // Flag change k of commands 128-141: bits 29-31 pick the flag, bit 28 clears it.
 constexpr uint32_t FlagDesc(uint32_t target, bool clear) {
-    return Desc(kActionNone, kNoDirection, kCommandPoseUnchanged, 5, 5, 4, target << 1 | (clear ? 1u : 0u));
+    return Desc(kActionNone, kNoDirection, kCommandPoseUnchanged, kNoStep, kNoStep, kNoAlpha,
+                target << 1 | (clear ? 1u : 0u));
 }
 
 constexpr uint32_t kCcw = static_cast<uint32_t>(CommandDirection::TurnCounterClockwise);
@@ -213,9 +216,9 @@ int FieldClass2::WalkCommandToDirCommand(const FieldCharaData* chara, int comman
 
 int FieldClass2::KeyStateToMoveFlag(int flags) {
     if (flags != 0) return flags;
-    static constexpr int kHeld[4] = {0x20004, 0x80100, 0x10010, 0x40040};
+    static constexpr uint32_t kHeld[4] = {kKeyUp, kKeyDown, kKeyLeft, kKeyRight};  // by facing
     for (int d = 0; d < 4; ++d) {
-        if (Game().KeyState(kHeld[d])) return 1 << d;
+        if (Game().KeyState(static_cast<int>(kHeld[d]))) return DirToMoveFlag(d);
     }
     return 0;
 }

@@ -36,6 +36,23 @@ inline constexpr int kLargest = 145;  // command bytes are unsigned: 128-145 are
 // The animation top used by the conveyor carry move.
 inline constexpr int kConveyorAnimeTop = 63;
 
+// The running turn count of a jump path starts here; a landing's count minus this is the jump's quarter turns.
+inline constexpr int kJumpTurnsAtStart = 8;
+
+// The animation kind of an action (CharaActionToAnimeAction). Stand takes the group top of `standType`; walk,
+// stepping and pose take the anime type's top of their kind; vanish shows `hideTop`. Pose is offset by `pose`, vanish
+// not at all, the others by facing.
+enum CharaAnimeKind : int {
+    kAnimeKindNone = 0,
+    kAnimeKindStand = 1,
+    kAnimeKindWalk = 2,
+    kAnimeKindStepping = 3,
+    kAnimeKindPose = 4,
+    kAnimeKindVanish = 5,
+};
+// A row of the anime-type table holds the tops of kinds 0-4.
+inline constexpr int kAnimeTypeTops = 5;
+
 // Descriptor fields (bits of the looked-up word; read it unsigned).
 namespace chara_descriptor {
 inline constexpr uint32_t ActionOf(uint32_t d) {

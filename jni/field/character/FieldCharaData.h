@@ -14,6 +14,12 @@ inline constexpr int kPlayerSlot = 0;
 inline constexpr int kPlayerEventId = 125;
 inline constexpr int kCellPixels = 32;
 
+// Speed indices: -1 walks at the game's default frames per cell; with bit 0x80 the low four bits pick an entry of the
+// fixed speed table.
+inline constexpr int kSpeedGameDefault = -1;
+inline constexpr int kSpeedFixedTableBit = 0x80;
+inline constexpr int kSpeedFixedTableMask = 15;
+
 // Facings 0-3 and move directions 0-7; the diagonals face up or down.
 enum Facing : int16_t { kFaceUp = 0, kFaceDown = 1, kFaceLeft = 2, kFaceRight = 3 };
 enum MoveDir : int16_t {
