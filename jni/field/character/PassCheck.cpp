@@ -147,7 +147,8 @@ int FieldClass2::CheckMovePass(const FieldCharaData* chara, int layer, int cellX
         if (other == chara || !IsCharaFlagsMoveColid(other)) continue;
         if (other->layer == layer && other->cellX == tx && other->cellY == ty) {
             result = 2;
-        } else if (IsCharaActionMove(other)) {
+        } else if (IsCharaTimedMove(other)) {
+            // Only while its action runs: the packed cell keeps where it last stood still, long left behind.
             const CompressedPosition after = GetAfterPosition(other);
             if (CompressToLayer(after) == layer && CompressToCellX(after) == tx && CompressToCellY(after) == ty)
                 result = 2;
