@@ -63,16 +63,6 @@ float WrapPixel(float v, int cells) {
     return (v - whole) + static_cast<float>(wrapped < 0.0 ? wrapped + size : wrapped);
 }
 
-// The signed distance from one pixel coordinate to another, the shorter way round on a wrapping axis.
-float PixelDelta(float from, float to, int cells, bool wraps) {
-    const float size = static_cast<float>(cells * kCellPixels);
-    float d = to - from;
-    if (!wraps || size <= 0.0f) return d;
-    if (d > size / 2.0f) d -= size;
-    if (d < -size / 2.0f) d += size;
-    return d;
-}
-
 // Cuts towards zero as the cell ranges of the line builder do.
 int CellOf(float pixel) {
     return static_cast<int>(pixel / static_cast<float>(kCellPixels));
@@ -489,8 +479,8 @@ int FieldClass2::GetMoveAutoPassFlags(FieldCharaData* chara, int facingMask) {
                                    static_cast<float>(kFacingSteps[d][1] * kCellPixels));
         const fVector3 after = CalcMoveCharaPosition(chara, step, 1);
         // Measured the short way round a wrap seam, so that a step over it counts as one step.
-        const float dx = PixelDelta(chara->posX, after.x, mapState.info.width, IsLayerLoopXEnable(layer));
-        const float dy = PixelDelta(chara->posY, after.y, mapState.info.height, IsLayerLoopYEnable(layer));
+        const float dx = ShortestPixelDelta(layer, chara->posX, after.x, true);
+        const float dy = ShortestPixelDelta(layer, chara->posY, after.y, false);
         moved[d] = dx * dx + dy * dy;
         if (moved[d] > kAutoPassMinimum) passable |= 1 << d;
         largest = std::max(largest, moved[d]);

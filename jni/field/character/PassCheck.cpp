@@ -73,23 +73,6 @@ int OpenSides(int shape) {
     return shape >= 0 && shape < 8 ? kQuarterShapeOpenSides[shape] : 0;
 }
 
-// The facing of a whole-cell step by the cell rule of the direction towards the player: vertical when there is no
-// column step, horizontal when there is no row step or the column step is the larger.
-int StepFacing(int dx, int dy) {
-    const bool horizontal = dy == 0 || (dx != 0 && std::abs(dx) > std::abs(dy));
-    if (horizontal) return dx >= 0 ? kFaceRight : kFaceLeft;
-    return dy >= 0 ? kFaceDown : kFaceUp;
-}
-
-// The signed step between two cells of a wrapping axis of `size` cells, the shorter way round.
-int ShortestStep(int step, int size) {
-    if (size <= 0) return step;
-    step %= size;
-    if (step > size / 2) step -= size;
-    if (step < -(size / 2)) step += size;
-    return step;
-}
-
 bool IsPlayer(const FieldCharaData* chara) {
     return chara->eventId == kPlayerEventId;
 }
@@ -119,9 +102,9 @@ int FieldClass2::CheckMovePass(const FieldCharaData* chara, int layer, int cellX
     int result = 0;
     if (tx != cellX || ty != cellY) {
         // On a wrapping layer the step that crosses the seam still faces the way it goes.
-        const int stepX = IsLayerLoopXEnable(layer) ? ShortestStep(tx - cellX, map.width) : tx - cellX;
-        const int stepY = IsLayerLoopYEnable(layer) ? ShortestStep(ty - cellY, map.height) : ty - cellY;
-        const int facing = StepFacing(stepX, stepY);
+        const int stepX = ShortestCellDelta(layer, cellX, tx, true);
+        const int stepY = ShortestCellDelta(layer, cellY, ty, false);
+        const int facing = GetDirOfRelative(0, 0, stepX, stepY);
         const int startBits = (GetFloorAttributeOfPosition(layer, cellX, cellY) & floor_bit::kFree) != 0
                                   ? 0xF
                                   : GetChipAttributeInfoOfPosition(layer, cellX, cellY)->passBits;
