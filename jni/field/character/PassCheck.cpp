@@ -2,10 +2,8 @@
 // quarter-cell passage of chips with its per-frame cache, on which the collision lines of Collision.cpp are built.
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "field/FieldClass2.h"
-#include "qelFramework/memory/MemoryList.h"
 
 namespace {
 
@@ -351,19 +349,7 @@ bool FieldClass2::CalcChipInfoIndex(const FieldMapInfo& map, const FieldCharaDat
     return true;
 }
 
-// ---- the pass cache
-// ---------------------------------------------------------------------------------------------------
-
-// One zero-filled word per cell of each layer of the loaded map, in the current memory list (list 4 during a load).
-void FieldClass2::CreatePassCache() {
-    const FieldMapInfo& map = mapState.info;
-    const int64_t cells = int64_t{map.width} * map.height;
-    for (int layer = 0; layer < std::min<int>(map.layerCount, kMaxLayers); ++layer) {
-        if (passCache.cells[layer] == nullptr && cells > 0)
-            passCache.cells[layer] = static_cast<uint32_t*>(_MALLOC(static_cast<int>(cells * 4)));
-    }
-    passCache.dirty = true;
-}
+// ---- the pass cache -----------------------------------------------------------------------------------------------
 
 // Forgets every remembered passage; the scene calls it at the start of a frame whenever the cache holds entries.
 void FieldClass2::InitMapCheckHitList() {
