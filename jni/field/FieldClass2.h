@@ -901,7 +901,6 @@ public:
                               int rideKind, bool fine);
     bool CalcChipInfoIndex(const FieldMapInfo& map, const FieldCharaData* chara, int cellX, int cellY, int quarter,
                            int edge, int& outCellX, int& outCellY, int& outQuarter) const;
-    void CreatePassCache();
     void InitMapCheckHitList();
 
     // ---- character/Collision.cpp: collision lines, sweeps, resolution, the walking frame -----------------------

@@ -38,9 +38,23 @@ TEST_F(MovePassCheck, ACharacterStandingOrStillWalkingIntoTheCellClaimsIt) {
     other.action = kActionWalk;
     other.moveDir = kMoveUp;
     other.packedCell = static_cast<int16_t>(FieldClass2::CompressPosition(0, 5, 3));
+    other.actionFrame = 2;
+    other.actionFrames = 6;
     EXPECT_EQ(field.CheckMovePass(&me, 0, 4, 2, 1, 0), 2);
-    other.action = kActionStop;
+    other.actionFrame = 6;  // arrived: the walk claims nothing more
     EXPECT_EQ(field.CheckMovePass(&me, 0, 4, 2, 1, 0), 0);
+    other.action = kActionStop;
+    other.actionFrame = 0;
+    EXPECT_EQ(field.CheckMovePass(&me, 0, 4, 2, 1, 0), 0);
+    // A wait counts as a move and ends where the packed cell is, but once its frames are out it holds no cell: the
+    // character stood still on (5, 2) and has walked on since.
+    Place(other, 5 * 32 + 16, 4 * 32 + 16);
+    other.action = kActionWait;
+    other.actionFrame = other.actionFrames = 0;
+    other.packedCell = static_cast<int16_t>(FieldClass2::CompressPosition(0, 5, 2));
+    EXPECT_EQ(field.CheckMovePass(&me, 0, 4, 2, 1, 0), 0);
+    other.actionFrames = 4;
+    EXPECT_EQ(field.CheckMovePass(&me, 0, 4, 2, 1, 0), 2);
 }
 
 TEST_F(MovePassCheck, AStepOverTheWrapSeamChecksTheSideItEntersBy) {

@@ -146,6 +146,15 @@ TEST_F(MovePlayer, ControlWaitsForTheControlsToSettleWalksByTheKeysAndRidesConve
     EXPECT_EQ(me.cellX, 3);
 }
 
+TEST_F(MovePlayer, AWalkEndedThisFrameIsForgottenWhenTheNextFrameStarts) {
+    game.keys.held = field_key::kRight;
+    field.controls.frames = 8;
+    field.MoveCharaControl(&me);
+    EXPECT_EQ(field.player.walkEndedThisFrame, 1);
+    field.MoveMainProcess();
+    EXPECT_EQ(field.player.walkEndedThisFrame, 0);
+}
+
 TEST_F(MovePlayer, HeldRightTheKeysWalkThePlayerIntoADiagonalChipAndItSlidesUpAlongIt) {
     // The diagonal of the chip at (3, 2) runs from (128, 64) to (96, 96): x + y = 192, open towards the top left.
     Set(3, 2, kDiagonal);

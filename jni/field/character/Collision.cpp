@@ -63,16 +63,6 @@ float WrapPixel(float v, int cells) {
     return (v - whole) + static_cast<float>(wrapped < 0.0 ? wrapped + size : wrapped);
 }
 
-// The signed distance from one pixel coordinate to another, the shorter way round on a wrapping axis.
-float PixelDelta(float from, float to, int cells, bool wraps) {
-    const float size = static_cast<float>(cells * kCellPixels);
-    float d = to - from;
-    if (!wraps || size <= 0.0f) return d;
-    if (d > size / 2.0f) d -= size;
-    if (d < -size / 2.0f) d += size;
-    return d;
-}
-
 // Cuts towards zero as the cell ranges of the line builder do.
 int CellOf(float pixel) {
     return static_cast<int>(pixel / static_cast<float>(kCellPixels));
@@ -129,7 +119,8 @@ void FieldClass2::AddCheckHitData(const fVector3& position, float radius, const 
 // The lines of one cell from its four quarters: diagonals and edges that two quarters share become one line across
 // the cell, the rest stay per quarter. (x, y) is the cell's top-left pixel, unwrapped; the cell itself is wrapped.
 void FieldClass2::SetCheckLineParam(FieldCharaData* chara, float x, float y, int cellX, int cellY) {
-    constexpr int kEdgeBits[4] = {0x1, 0x2, 0x4, 0x8};
+    using namespace line_bit;
+    constexpr int kEdgeBits[4] = {kTop, kRight, kBottom, kLeft};
     constexpr int kPointOffsets[4][2][2] = {{{0, 0}, {1, 0}}, {{1, 0}, {1, 1}}, {{1, 1}, {0, 1}}, {{0, 1}, {0, 0}}};
     const FieldMapInfo& map = mapState.info;
     const int rideKind = chara->slot == kPlayerSlot ? player.rideKind : kOnFoot;
@@ -170,19 +161,19 @@ void FieldClass2::SetCheckLineParam(FieldCharaData* chara, float x, float y, int
     };
     const float full = static_cast<float>(kCellPixels);
     const float half = full / 2.0f;
-    if (shared(1, 2, 0x10)) AddCheckLineList(Flat(x + full, y), Flat(x, y + full));
-    if (shared(1, 2, 0x20)) AddCheckLineList(Flat(x, y + full), Flat(x + full, y));
-    if (shared(0, 3, 0x40)) AddCheckLineList(Flat(x + full, y + full), Flat(x, y));
-    if (shared(0, 3, 0x80)) AddCheckLineList(Flat(x, y), Flat(x + full, y + full));
+    if (shared(1, 2, kBToD)) AddCheckLineList(Flat(x + full, y), Flat(x, y + full));
+    if (shared(1, 2, kDToB)) AddCheckLineList(Flat(x, y + full), Flat(x + full, y));
+    if (shared(0, 3, kCToA)) AddCheckLineList(Flat(x + full, y + full), Flat(x, y));
+    if (shared(0, 3, kAToC)) AddCheckLineList(Flat(x, y), Flat(x + full, y + full));
     for (int r = 0; r < 2; ++r) {
         const float top = y + half * static_cast<float>(r);
-        if (shared(2 * r, 2 * r + 1, 0x1)) AddCheckLineList(Flat(x, top), Flat(x + full, top));
-        if (shared(2 * r, 2 * r + 1, 0x4)) AddCheckLineList(Flat(x, top + half), Flat(x + full, top + half));
+        if (shared(2 * r, 2 * r + 1, kTop)) AddCheckLineList(Flat(x, top), Flat(x + full, top));
+        if (shared(2 * r, 2 * r + 1, kBottom)) AddCheckLineList(Flat(x, top + half), Flat(x + full, top + half));
     }
     for (int c = 0; c < 2; ++c) {
         const float left = x + half * static_cast<float>(c);
-        if (shared(c, c + 2, 0x8)) AddCheckLineList(Flat(left, y), Flat(left, y + full));
-        if (shared(c, c + 2, 0x2)) AddCheckLineList(Flat(left + half, y), Flat(left + half, y + full));
+        if (shared(c, c + 2, kLeft)) AddCheckLineList(Flat(left, y), Flat(left, y + full));
+        if (shared(c, c + 2, kRight)) AddCheckLineList(Flat(left + half, y), Flat(left + half, y + full));
     }
     for (int q = 0; q < 4; ++q) {
         const float left = x + half * static_cast<float>(q & 1);
@@ -193,10 +184,10 @@ void FieldClass2::SetCheckLineParam(FieldCharaData* chara, float x, float y, int
         const fVector3& b = corners[1];
         const fVector3& c = corners[2];
         const fVector3& d = corners[3];
-        if ((bits[q] & 0x10) != 0) AddCheckLineList(b, d);
-        if ((bits[q] & 0x20) != 0) AddCheckLineList(d, b);
-        if ((bits[q] & 0x40) != 0) AddCheckLineList(c, a);
-        if ((bits[q] & 0x80) != 0) AddCheckLineList(a, c);
+        if ((bits[q] & kBToD) != 0) AddCheckLineList(b, d);
+        if ((bits[q] & kDToB) != 0) AddCheckLineList(d, b);
+        if ((bits[q] & kCToA) != 0) AddCheckLineList(c, a);
+        if ((bits[q] & kAToC) != 0) AddCheckLineList(a, c);
         for (int e = 0; e < 4; ++e) {
             if ((bits[q] & kEdgeBits[e]) != 0) AddCheckLineList(corners[e], corners[(e + 1) % 4]);
         }
@@ -489,8 +480,8 @@ int FieldClass2::GetMoveAutoPassFlags(FieldCharaData* chara, int facingMask) {
                                    static_cast<float>(kFacingSteps[d][1] * kCellPixels));
         const fVector3 after = CalcMoveCharaPosition(chara, step, 1);
         // Measured the short way round a wrap seam, so that a step over it counts as one step.
-        const float dx = PixelDelta(chara->posX, after.x, mapState.info.width, IsLayerLoopXEnable(layer));
-        const float dy = PixelDelta(chara->posY, after.y, mapState.info.height, IsLayerLoopYEnable(layer));
+        const float dx = ShortestPixelDelta(layer, chara->posX, after.x, true);
+        const float dy = ShortestPixelDelta(layer, chara->posY, after.y, false);
         moved[d] = dx * dx + dy * dy;
         if (moved[d] > kAutoPassMinimum) passable |= 1 << d;
         largest = std::max(largest, moved[d]);

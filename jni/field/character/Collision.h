@@ -52,8 +52,27 @@ inline constexpr int kEdgeEntryBit[4] = {2, 4, 1, 8};
 // Quarter shape 0-7 -> open sides as quarter-value bits (1 top, 2 bottom, 4 left, 8 right). The line builder reads
 // the same table as edges to examine (1 top, 2 right, 4 bottom, 8 left).
 inline constexpr int kQuarterShapeOpenSides[8] = {0xF, 0, 0x5, 0xA, 0x9, 0x6, 0xF, 0xF};
+// The line builder's bits of one quarter (corners A top-left, B top-right, C bottom-right, D bottom-left): the edge e
+// as bit 1 << e, and the diagonals with their direction.
+namespace line_bit {
+inline constexpr int kTop = 0x1;
+inline constexpr int kRight = 0x2;
+inline constexpr int kBottom = 0x4;
+inline constexpr int kLeft = 0x8;
+inline constexpr int kBToD = 0x10;
+inline constexpr int kDToB = 0x20;
+inline constexpr int kCToA = 0x40;
+inline constexpr int kAToC = 0x80;
+}  // namespace line_bit
 // Quarter shape 0-7 -> diagonal bits of the line builder.
-inline constexpr int kQuarterShapeDiagonals[8] = {0, 0, 0x10, 0x20, 0x40, 0x80, 0xC0, 0x30};
+inline constexpr int kQuarterShapeDiagonals[8] = {0,
+                                                  0,
+                                                  line_bit::kBToD,
+                                                  line_bit::kDToB,
+                                                  line_bit::kCToA,
+                                                  line_bit::kAToC,
+                                                  line_bit::kCToA | line_bit::kAToC,
+                                                  line_bit::kBToD | line_bit::kDToB};
 
 // Time of first contact in 0 .. 1 of two moving circles (x and y only), 0 when they touch at the start, -1 for no
 // contact; also -1 when there is no relative movement, where the plain formula gives no number.

@@ -2,10 +2,8 @@
 // quarter-cell passage of chips with its per-frame cache, on which the collision lines of Collision.cpp are built.
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "field/FieldClass2.h"
-#include "qelFramework/memory/MemoryList.h"
 
 namespace {
 
@@ -73,23 +71,6 @@ int OpenSides(int shape) {
     return shape >= 0 && shape < 8 ? kQuarterShapeOpenSides[shape] : 0;
 }
 
-// The facing of a whole-cell step by the cell rule of the direction towards the player: vertical when there is no
-// column step, horizontal when there is no row step or the column step is the larger.
-int StepFacing(int dx, int dy) {
-    const bool horizontal = dy == 0 || (dx != 0 && std::abs(dx) > std::abs(dy));
-    if (horizontal) return dx >= 0 ? kFaceRight : kFaceLeft;
-    return dy >= 0 ? kFaceDown : kFaceUp;
-}
-
-// The signed step between two cells of a wrapping axis of `size` cells, the shorter way round.
-int ShortestStep(int step, int size) {
-    if (size <= 0) return step;
-    step %= size;
-    if (step > size / 2) step -= size;
-    if (step < -(size / 2)) step += size;
-    return step;
-}
-
 bool IsPlayer(const FieldCharaData* chara) {
     return chara->eventId == kPlayerEventId;
 }
@@ -119,9 +100,9 @@ int FieldClass2::CheckMovePass(const FieldCharaData* chara, int layer, int cellX
     int result = 0;
     if (tx != cellX || ty != cellY) {
         // On a wrapping layer the step that crosses the seam still faces the way it goes.
-        const int stepX = IsLayerLoopXEnable(layer) ? ShortestStep(tx - cellX, map.width) : tx - cellX;
-        const int stepY = IsLayerLoopYEnable(layer) ? ShortestStep(ty - cellY, map.height) : ty - cellY;
-        const int facing = StepFacing(stepX, stepY);
+        const int stepX = ShortestCellDelta(layer, cellX, tx, true);
+        const int stepY = ShortestCellDelta(layer, cellY, ty, false);
+        const int facing = GetDirOfRelative(0, 0, stepX, stepY);
         const int startBits = (GetFloorAttributeOfPosition(layer, cellX, cellY) & floor_bit::kFree) != 0
                                   ? 0xF
                                   : GetChipAttributeInfoOfPosition(layer, cellX, cellY)->passBits;
@@ -147,7 +128,8 @@ int FieldClass2::CheckMovePass(const FieldCharaData* chara, int layer, int cellX
         if (other == chara || !IsCharaFlagsMoveColid(other)) continue;
         if (other->layer == layer && other->cellX == tx && other->cellY == ty) {
             result = 2;
-        } else if (IsCharaActionMove(other)) {
+        } else if (IsCharaTimedMove(other)) {
+            // Only while its action runs: the packed cell keeps where it last stood still, long left behind.
             const CompressedPosition after = GetAfterPosition(other);
             if (CompressToLayer(after) == layer && CompressToCellX(after) == tx && CompressToCellY(after) == ty)
                 result = 2;
@@ -367,19 +349,7 @@ bool FieldClass2::CalcChipInfoIndex(const FieldMapInfo& map, const FieldCharaDat
     return true;
 }
 
-// ---- the pass cache
-// ---------------------------------------------------------------------------------------------------
-
-// One zero-filled word per cell of each layer of the loaded map, in the current memory list (list 4 during a load).
-void FieldClass2::CreatePassCache() {
-    const FieldMapInfo& map = mapState.info;
-    const int64_t cells = int64_t{map.width} * map.height;
-    for (int layer = 0; layer < std::min<int>(map.layerCount, kMaxLayers); ++layer) {
-        if (passCache.cells[layer] == nullptr && cells > 0)
-            passCache.cells[layer] = static_cast<uint32_t*>(_MALLOC(static_cast<int>(cells * 4)));
-    }
-    passCache.dirty = true;
-}
+// ---- the pass cache -----------------------------------------------------------------------------------------------
 
 // Forgets every remembered passage; the scene calls it at the start of a frame whenever the cache holds entries.
 void FieldClass2::InitMapCheckHitList() {

@@ -400,6 +400,7 @@ void FieldClass2::MoveMainProcess() {
         MoveTrigger();
     }
     pause.perFrameByte = 0;
+    player.walkEndedThisFrame = 0;
     if (mapLoaded) MoveChara();
     --flagsVariables.playerLock;
     if (pause.particles != 0) MoveParticleBurst();
