@@ -18,9 +18,6 @@ void BattleClass::ReleaseBtlBg() {}
 void BattleClass::BtlBgExec_OutBattle() {}
 
 // What the actors' set-up, entry and targets call of the conditions, statuses, action engine, scripts and menu.
-bool BattleClass::AddStatus(BTLACT& /*actor*/, btl::Statuses /*bits*/, bool /*direct*/) {
-    return false;
-}
 bool BattleClass::CheckHP(BTLACT& /*actor*/) {
     return false;
 }
@@ -63,9 +60,6 @@ bool BattleClass::DamageActionExec() {
 bool BattleClass::ReflectionDamage() {
     return false;
 }
-int BattleClass::CalcLearnDarkIndex(BTLACT& /*actor*/, int /*actionId*/) {
-    return 0;
-}
 void BattleClass::BattleDraw(QelGraphics3D* /*g*/) {}
 void BattleClass::BtlBgExec() {}
 void BattleClass::ResetMenuSelectParam() {}
@@ -96,3 +90,25 @@ bool BattleClass::CheckActionWait() {
     return false;
 }
 void BattleClass::BSC_SetDrawFlag(BTLACT& /*actor*/, bool /*show*/) {}
+
+// What the damage and status rules call of the schedule, commands, falls, moves and weapon set-up.
+void BattleClass::SetBattleSpeed(int /*value*/) {}
+void BattleClass::InitATBWait(BTLACT& /*actor*/) {}
+void BattleClass::ClearCommand(BTLACT& /*actor*/) {}
+bool BattleClass::CheckPlayerAutoCommand(BTLACT& /*actor*/) {
+    return false;
+}
+bool BattleClass::CheckEnemyAutoAction(BTLACT& /*enemy*/) {
+    return false;
+}
+void BattleClass::ClsSong(BTLACT& /*actor*/) {}
+void BattleClass::ClsChrGuard(BTLACT& /*actor*/) {}
+void BattleClass::ClsControlParent(BTLACT& /*member*/) {}
+void BattleClass::ClsControlChild(BTLACT& /*enemy*/) {}
+void BattleClass::ClsDeadChrStatus(BTLACT& /*actor*/) {}
+bool BattleClass::MoveBasePos(BTLACT& /*actor*/, int /*frames*/, bool /*keepFacing*/) {
+    return false;
+}
+bool BattleClass::IsAtkRangeBack(BTLACT& /*actor*/) {
+    return false;
+}
