@@ -29,7 +29,7 @@ constexpr Results kInflicted = Result::Affected | Result::StatusAdded;
 constexpr Results kToggled = Result::Affected | Result::StatusToggled;
 constexpr Statuses kKilledByThrall = Statuses::FromWord(0x80000000u) | Status::Berserk | Status::Confused;
 constexpr Statuses kSpentByPhysicalHit =
-    Status::Confused | Status::Dormant | Status::Controlled | Status::DeathSentence;  // 0x24002800
+    Status::Confused | Status::Dormant | Status::Controlled | Status::Singing;  // 0x24002800
 constexpr StatusExes kNoShare = StatusEx::Airborne | StatusEx::Away;
 constexpr Statuses kDown = Status::Petrified | Status::Defeated;
 
