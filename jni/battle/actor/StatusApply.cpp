@@ -337,9 +337,9 @@ void AddEachStatus(BattleClass& battle, BTLACT& actor, Statuses bits, const MGC_
 
 bool BattleClass::AddStatus(BTLACT& actor, Statuses bits, bool direct) {
     bits = direct ? bits & Statuses::FromWord(kDirectBits) : bits.Without(BlockedStatuses(actor.status));
-    const int magicId = bits.Has(Status::MagicChange) ? GetActorHitMagicId(actor) : -1;
+    const int magicId = GetActorHitMagicId(actor);
     const MGC_DATA* magic = magicId >= 0 ? Game().GetMgcData(magicId) : nullptr;
-    const int kind = magic != nullptr ? magic->specialKind : -1;
+    const int kind = magic != nullptr && bits.Has(Status::MagicChange) ? magic->specialKind : -1;
 
     if (bits.HasAll(Status::Defeated | Status::Petrified)) {
         actor.hp = 0;
