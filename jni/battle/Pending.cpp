@@ -11,10 +11,6 @@ int BattleClass::CalcBtlRand(int /*n*/) {
     return 0;
 }
 
-// What the actors' set-up, entry and targets call of the conditions, statuses, action engine, scripts and menu.
-bool BattleClass::AddStatus(BTLACT& /*actor*/, btl::Statuses /*bits*/, bool /*direct*/) {
-    return false;
-}
 void BattleClass::SetStartAction(BTLACT& /*actor*/, int /*id*/, bool /*keepStatusDisplay*/) {}
 void BattleClass::SetPlayAction(BTLACT& /*actor*/, int /*id*/) {}
 void BattleClass::ResetChrAction(BTLACT& /*actor*/) {}
@@ -41,9 +37,6 @@ bool BattleClass::DamageActionExec() {
 }
 bool BattleClass::ReflectionDamage() {
     return false;
-}
-int BattleClass::CalcLearnDarkIndex(BTLACT& /*actor*/, int /*actionId*/) {
-    return 0;
 }
 void BattleClass::ResetMenuSelectParam() {}
 void BattleClass::StartBattleMenu(BTLACT& /*actor*/) {}
@@ -75,19 +68,7 @@ bool BattleClass::CheckActionWait() {
 void BattleClass::BSC_SetDrawFlag(BTLACT& /*actor*/, bool /*show*/) {}
 
 void BattleClass::CalcDispel(BTLACT& /*actor*/) {}
-int BattleClass::CalcMagicDefaultTarget(BTLACT& /*actor*/, int /*magic*/) {
-    return 0;
-}
 void BattleClass::FreeChrWaitMotion(BTLACT& /*actor*/) {}
-int BattleClass::GetActorAgi(BTLACT& actor) {
-    return actor.agility;
-}
-int BattleClass::GetActorLV(BTLACT& actor) {
-    return actor.level;
-}
-int BattleClass::GetActorPow(BTLACT& actor) {
-    return actor.vitality;
-}
 int BattleClass::IsAbilityUse(BTLACT& /*actor*/, int /*ability*/) {
     return 0;
 }
@@ -95,7 +76,6 @@ bool BattleClass::IsMagicUse(BTLACT& /*actor*/, int /*magic*/) {
     return false;
 }
 void BattleClass::ResetAction(BTLACT& /*actor*/) {}
-void BattleClass::SetConditionTime(BTLACT& /*actor*/, int /*index*/, int /*time*/, bool /*raise*/) {}
 void BattleClass::SetMimicryCommand(BTLACT& /*actor*/) {}
 void BattleClass::StartDamageAction(bool /*wait*/) {}
 void BattleClass::StartReflectionDamage(bool /*wait*/) {}
@@ -106,3 +86,9 @@ void BattleClass::BottomMsgDraw(QelGraphics3D* /*g*/) {}
 void BattleClass::DrawMenuActCursor(QelGraphics3D* /*g*/) {}
 void BattleClass::BattleMenuDraw(QelGraphics3D* /*g*/) {}
 void BattleClass::DrawTargetCursor(QelGraphics3D* /*g*/, int /*slot*/, int /*alpha*/) {}
+bool BattleClass::MoveBasePos(BTLACT& /*actor*/, int /*frames*/, bool /*keepFacing*/) {
+    return false;
+}
+bool BattleClass::IsAtkRangeBack(BTLACT& /*actor*/) {
+    return false;
+}
