@@ -3,9 +3,6 @@
 
 #include "battle/BattleClass.h"
 
-int BattleClass::BSC_GetValue(int /*kind*/, int /*n*/) {
-    return 0;
-}
 void BattleClass::DrawBattleWindow(QelGraphics3D* /*g*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/, bool /*second*/) {}
 
 int BattleClass::CalcBtlRand(int /*n*/) {
@@ -33,9 +30,6 @@ void BattleClass::ResetChrAction(BTLACT& /*actor*/) {}
 void BattleClass::SetChrWaitAnim(BTLACT& /*actor*/) {}
 bool BattleClass::MovePos(BTLACT& /*actor*/, int /*x*/, int /*y*/, int /*frames*/, int /*animId*/) {
     return false;
-}
-BTLACT* BattleClass::SearchFreeAct(int /*enemySide*/) {
-    return nullptr;
 }
 int BattleClass::CreateTargetIDList(BTLACT& /*actor*/, int* /*out*/, int /*kind*/, int /*targetType*/) {
     return 0;
@@ -79,20 +73,50 @@ void BattleClass::StartTopMessage(const char* /*text*/, int /*frames*/) {}
 void BattleClass::TopMessageExec() {}
 void BattleClass::EndBottomMessage() {}
 void BattleClass::BottomMsgExec() {}
-int BattleClass::InitBattleScript() {
-    return 0;
-}
-void BattleClass::FreeBattleScript() {}
-int BattleClass::IsBattleScriptEnable(int /*group*/, int /*trigger*/, int /*script*/) {
-    return 0;
-}
-int BattleClass::StartBattleScript(int /*group*/, BTLACT& /*actor*/, int /*trigger*/, int /*script*/) {
-    return 0;
-}
-int BattleClass::BattleScriptExec() {
-    return 0;
-}
-bool BattleClass::CheckActionWait() {
+
+// What the scripts call of the schedule, commands, falls, actions, effects, damage, background and messages.
+void BattleClass::AddMenuQueue(BTLACT& /*actor*/) {}
+void BattleClass::InitATBWait(BTLACT& /*actor*/) {}
+void BattleClass::SetCommand(BTLACT& /*actor*/, int /*command*/) {}
+void BattleClass::ClearCommand(BTLACT& /*actor*/) {}
+void BattleClass::ClsChrGuard(BTLACT& /*actor*/) {}
+void BattleClass::DeadBtlCharacter(BTLACT* /*actor*/, bool /*checkScript*/, bool /*drops*/) {}
+void BattleClass::ResetAction(BTLACT& /*actor*/) {}
+bool BattleClass::MoveBasePos(BTLACT& /*actor*/, int /*frames*/, bool /*keepFacing*/) {
     return false;
 }
-void BattleClass::BSC_SetDrawFlag(BTLACT& /*actor*/, bool /*show*/) {}
+bool BattleClass::MoveActionPos(BTLACT& /*actor*/, int /*frames*/) {
+    return false;
+}
+bool BattleClass::SetChrWaitMotion(BTLACT& /*actor*/) {
+    return false;
+}
+void BattleClass::FreeChrWaitMotion(BTLACT& /*actor*/) {}
+void BattleClass::PlayThrowItemEffect(BTLACT& /*actor*/, BTLACT* /*target*/) {}
+void BattleClass::SetPaletteFade(BTLACT& /*actor*/, int /*colour*/) {}
+void BattleClass::SetPalRotate(BTLACT& /*actor*/, int /*colour*/, int /*delay*/) {}
+void BattleClass::SetTargetPalFade(int /*colour*/) {}
+void BattleClass::SetTargetPalRotate(int /*colour*/) {}
+void BattleClass::SetUseWeaponParamForHand(BTLACT& /*actor*/, int /*hand*/) {}
+void BattleClass::SetUseMagicParam(BTLACT& /*actor*/, int /*magic*/) {}
+void BattleClass::SetTargetNormalPhysicAttack(BTLACT& /*actor*/, bool /*negate*/) {}
+void BattleClass::SetTargetMagicDamage(BTLACT& /*caster*/) {}
+int BattleClass::CalcStealMoney(BTLACT& /*thief*/, BTLACT& /*enemy*/) {
+    return 0;
+}
+int BattleClass::CalcSteal(BTLACT& /*thief*/, BTLACT& /*enemy*/) {
+    return 0;
+}
+void BattleClass::StartDamageAction(bool /*wait*/) {}
+void BattleClass::ReservDamageAction() {}
+void BattleClass::StartReflectionDamage(bool /*wait*/) {}
+void BattleClass::CheckDamageHPMax(BTLACT& /*actor*/) {}
+int BattleClass::GetActorLV(BTLACT& actor) {
+    return actor.level;
+}
+void BattleClass::SetBtlBgFadeEvent(int /*colour*/, int /*a*/, int /*b*/, bool /*flag*/) {}
+int BattleClass::SetBtlBgEffect(int /*index*/, int /*set*/, int /*number*/, int /*param*/) {
+    return 0;
+}
+void BattleClass::FreeBtlBgEffect(int /*index*/) {}
+void BattleClass::StartBottomMessage(const char* /*text*/) {}
