@@ -1,5 +1,7 @@
 #include "tests/battle/ScriptFixture.h"
 
+#include <algorithm>
+
 #include "qelFramework/animation/ObjCtrl.h"
 
 using namespace btl;
@@ -30,7 +32,10 @@ void ScriptTest::Load(const std::map<int, Bytes>& actorScripts, const std::map<i
 }
 
 int ScriptTest::Run(const Script& s, BTLACT& owner, ScriptTrigger trigger) {
+    ScriptState kept = battle.script;
     Load({{0, s.Build()}});
+    std::copy(std::begin(kept.btlFlag), std::end(kept.btlFlag), battle.script.btlFlag);
+    std::copy(std::begin(kept.btlLocalValue), std::end(kept.btlLocalValue), battle.script.btlLocalValue);
     EXPECT_EQ(battle.StartBattleScript(0, owner, static_cast<int>(trigger), 0), 1);
     return battle.BattleScriptExec();
 }

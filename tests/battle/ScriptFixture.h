@@ -18,7 +18,8 @@ protected:
 
     // Writes "bsc.dat" with these scripts and loads it.
     void Load(const std::map<int, Bytes>& actorScripts, const std::map<int, Bytes>& actionScripts = {});
-    // Loads `s` as actor script 0, starts it for `owner` by `trigger` and runs one step; the step's result.
+    // Loads `s` as actor script 0 (keeping the battle flags and local values the test set), starts it for `owner` by
+    // `trigger` and runs one step; the step's result.
     int Run(const Script& s, BTLACT& owner, btl::ScriptTrigger trigger = btl::ScriptTrigger::Turn);
     int Run(const Script& s) { return Run(s, enemy); }
     const btl::BattleScriptContext& Top() const { return battle.script.scriptContext[battle.script.scriptDepth]; }
