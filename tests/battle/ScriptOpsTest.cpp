@@ -546,3 +546,36 @@ TEST_F(ScriptOpsTest, TheAutoButtonIsSwitchedOff) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptOpsTest, AMemberJoinsOnceIntoAFreePartySlot) {
+    battle.formation.partyCount = 2;
+    Run(BattleScript().Op(Op::MemberJoins, {Byte(3)}).End());
+    BTLACT& joined = battle.act[2];
+    EXPECT_EQ(joined.inUse, 1);
+    EXPECT_EQ(joined.charId, 3);
+    EXPECT_EQ(battle.formation.partyCount, 3);
+    ASSERT_NE(joined.objCtrl, nullptr);
+    EXPECT_FLOAT_EQ(joined.objCtrl->position.x - joined.objCtrl->referencePoint.x, 272.0f);
+    EXPECT_FLOAT_EQ(joined.objCtrl->referencePoint.x, static_cast<float>(joined.baseX));
+
+    Run(BattleScript().Op(Op::MemberJoins, {Byte(3)}).End());
+    EXPECT_EQ(battle.act[3].inUse, 0);
+    EXPECT_EQ(battle.formation.partyCount, 3);
+}
+
+TEST_F(ScriptOpsTest, AnEnemyTakesAnotherMonstersValues) {
+    Monster(9).name = "Cinder";
+    Monster(9).attack = 90;
+    Monster(9).level = 33;
+    EXPECT_EQ(Run(BattleScript().Op(Op::EnemyChange, {Word(9), Byte(1)}).End()), 1);
+    EXPECT_EQ(enemy.attack, 90);
+    EXPECT_EQ(enemy.charId, 9);
+    EXPECT_EQ(enemy.level, 33);
+    EXPECT_EQ(Run(BattleScript().Op(Op::EnemyChange, {Word(9), Byte(1)}).Flag(2, 1, 0).End(), hero), 0);
+    EXPECT_EQ(battle.script.btlFlag[1], 1);
+    EXPECT_NE(hero.attack, 90);
+}
+
+}  // namespace

@@ -173,11 +173,12 @@ int BattleClass::BattleScriptExec() {
     BattleScriptContext& context = s.scriptContext[depth];
     if (context.serial < actions.actionSerial) return 0;
 
-    s.instructionsThisStep = 0;
+    // Counted here, not in the state: a script started and stepped by an instruction has a count of its own.
+    int executed = 0;
     for (;;) {
         if (context.position == 0) return 0;
-        if (s.instructionsThisStep >= kStepInstructionLimit) return 1;  // a loop without a yield: go on next update
-        ++s.instructionsThisStep;
+        if (executed >= kStepInstructionLimit) return 1;  // a loop without a yield: go on in the next update
+        s.instructionsThisStep = ++executed;
 
         BscReader code(s.scriptData, context.position);
         const BscFlow result = RunInstruction(code, context);
