@@ -138,7 +138,8 @@ void BattleClass::BSC_ClearAttackStatus(BTLACT& actor) {
 int BattleClass::BSC_SetAction(int type, int id) {
     BTLACT* c = GetBscCharacter();
     BattleScriptContext* context = TopContext(*this);
-    if (c == nullptr || context == nullptr || type == static_cast<int>(BscActionType::None)) return 0;
+    // A negative type is the weighted choice's "nothing picked": nothing is set.
+    if (c == nullptr || context == nullptr || type < 0 || type == static_cast<int>(BscActionType::None)) return 0;
     if (c->side == ActorSide::Enemy && c->Has(Status::Defeated)) return 0;
     GameClass& game = Game();
     const bool party = c->IsParty();
