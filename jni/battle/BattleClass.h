@@ -365,6 +365,8 @@ public:
     int CalcDmgProgDefence(BTLACT& attacker, BTLACT& target, int program);
     int CalcDmgProgAvoid(BTLACT& attacker, BTLACT& target, int program);
     int CalcAttackDamage(BTLACT& attacker, BTLACT& target, int program);
+    int BoundMagicPower(BTLACT& attacker);  // the power value of the magic bound to its weapon; -1 none
+    int CappedLevel(BTLACT& actor);         // level, at most 99
     int GetActorDefence(BTLACT& actor);
     int GetActorAvoid(BTLACT& actor);
     int GetActorMagicDefence(BTLACT& actor);
@@ -386,7 +388,8 @@ public:
     void SetConditionTime(BTLACT& actor, int index, int time, bool raise);
     bool AddStatus(BTLACT& actor, btl::Statuses bits, bool direct);
     void ClsStatus(BTLACT& actor);
-    int GetActorLV(BTLACT& actor);  // actor/ActorParams.cpp
+    int GetActorHitMagicId(BTLACT& actor);  // the magic that hit it (its last user's), else its own; -1 none
+    int GetActorLV(BTLACT& actor);          // actor/ActorParams.cpp
     int GetActorMaxHP(BTLACT& actor);
     int GetActorHP(BTLACT& actor);
     int GetActorMaxMP(BTLACT& actor);

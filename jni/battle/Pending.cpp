@@ -3,27 +3,16 @@
 
 #include "battle/BattleClass.h"
 
-int BattleClass::BSC_GetValue(int /*kind*/, int /*n*/) {
-    return 0;
-}
-
 int BattleClass::CalcBtlRand(int /*n*/) {
     return 0;
 }
 
-// What the actors' set-up, entry and targets call of the conditions, statuses, action engine, scripts and menu.
-bool BattleClass::AddStatus(BTLACT& /*actor*/, btl::Statuses /*bits*/, bool /*direct*/) {
-    return false;
-}
 void BattleClass::SetStartAction(BTLACT& /*actor*/, int /*id*/, bool /*keepStatusDisplay*/) {}
 void BattleClass::SetPlayAction(BTLACT& /*actor*/, int /*id*/) {}
 void BattleClass::ResetChrAction(BTLACT& /*actor*/) {}
 void BattleClass::SetChrWaitAnim(BTLACT& /*actor*/) {}
 bool BattleClass::MovePos(BTLACT& /*actor*/, int /*x*/, int /*y*/, int /*frames*/, int /*animId*/) {
     return false;
-}
-BTLACT* BattleClass::SearchFreeAct(int /*enemySide*/) {
-    return nullptr;
 }
 int BattleClass::CreateTargetIDList(BTLACT& /*actor*/, int* /*out*/, int /*kind*/, int /*targetType*/) {
     return 0;
@@ -42,9 +31,6 @@ bool BattleClass::DamageActionExec() {
 bool BattleClass::ReflectionDamage() {
     return false;
 }
-int BattleClass::CalcLearnDarkIndex(BTLACT& /*actor*/, int /*actionId*/) {
-    return 0;
-}
 void BattleClass::ResetMenuSelectParam() {}
 void BattleClass::StartBattleMenu(BTLACT& /*actor*/) {}
 void BattleClass::EndBattleMenu(bool /*commit*/) {}
@@ -56,46 +42,21 @@ void BattleClass::StartTopMessage(const char* /*text*/, int /*frames*/) {}
 void BattleClass::TopMessageExec() {}
 void BattleClass::EndBottomMessage() {}
 void BattleClass::BottomMsgExec() {}
-int BattleClass::InitBattleScript() {
-    return 0;
-}
-void BattleClass::FreeBattleScript() {}
-int BattleClass::IsBattleScriptEnable(int /*group*/, int /*trigger*/, int /*script*/) {
-    return 0;
-}
-int BattleClass::StartBattleScript(int /*group*/, BTLACT& /*actor*/, int /*trigger*/, int /*script*/) {
-    return 0;
-}
-int BattleClass::BattleScriptExec() {
-    return 0;
-}
-bool BattleClass::CheckActionWait() {
+
+// What the scripts call of the schedule, commands, falls, actions, effects, damage, background and messages.
+void BattleClass::ResetAction(BTLACT& /*actor*/) {}
+bool BattleClass::MoveBasePos(BTLACT& /*actor*/, int /*frames*/, bool /*keepFacing*/) {
     return false;
 }
-void BattleClass::BSC_SetDrawFlag(BTLACT& /*actor*/, bool /*show*/) {}
 
 void BattleClass::CalcDispel(BTLACT& /*actor*/) {}
-int BattleClass::CalcMagicDefaultTarget(BTLACT& /*actor*/, int /*magic*/) {
-    return 0;
-}
 void BattleClass::FreeChrWaitMotion(BTLACT& /*actor*/) {}
-int BattleClass::GetActorAgi(BTLACT& actor) {
-    return actor.agility;
-}
-int BattleClass::GetActorLV(BTLACT& actor) {
-    return actor.level;
-}
-int BattleClass::GetActorPow(BTLACT& actor) {
-    return actor.vitality;
-}
 int BattleClass::IsAbilityUse(BTLACT& /*actor*/, int /*ability*/) {
     return 0;
 }
 bool BattleClass::IsMagicUse(BTLACT& /*actor*/, int /*magic*/) {
     return false;
 }
-void BattleClass::ResetAction(BTLACT& /*actor*/) {}
-void BattleClass::SetConditionTime(BTLACT& /*actor*/, int /*index*/, int /*time*/, bool /*raise*/) {}
 void BattleClass::SetMimicryCommand(BTLACT& /*actor*/) {}
 void BattleClass::StartDamageAction(bool /*wait*/) {}
 void BattleClass::StartReflectionDamage(bool /*wait*/) {}
@@ -106,3 +67,29 @@ void BattleClass::BottomMsgDraw(QelGraphics3D* /*g*/) {}
 void BattleClass::DrawMenuActCursor(QelGraphics3D* /*g*/) {}
 void BattleClass::BattleMenuDraw(QelGraphics3D* /*g*/) {}
 void BattleClass::DrawTargetCursor(QelGraphics3D* /*g*/, int /*slot*/, int /*alpha*/) {}
+bool BattleClass::IsAtkRangeBack(BTLACT& /*actor*/) {
+    return false;
+}
+bool BattleClass::MoveActionPos(BTLACT& /*actor*/, int /*frames*/) {
+    return false;
+}
+bool BattleClass::SetChrWaitMotion(BTLACT& /*actor*/) {
+    return false;
+}
+void BattleClass::PlayThrowItemEffect(BTLACT& /*actor*/, BTLACT* /*target*/) {}
+void BattleClass::SetPaletteFade(BTLACT& /*actor*/, int /*colour*/) {}
+void BattleClass::SetPalRotate(BTLACT& /*actor*/, int /*colour*/, int /*delay*/) {}
+void BattleClass::SetTargetPalFade(int /*colour*/) {}
+void BattleClass::SetTargetPalRotate(int /*colour*/) {}
+void BattleClass::SetUseWeaponParamForHand(BTLACT& /*actor*/, int /*hand*/) {}
+void BattleClass::SetUseMagicParam(BTLACT& /*actor*/, int /*magic*/) {}
+void BattleClass::SetTargetNormalPhysicAttack(BTLACT& /*actor*/, bool /*negate*/) {}
+void BattleClass::SetTargetMagicDamage(BTLACT& /*caster*/) {}
+int BattleClass::CalcStealMoney(BTLACT& /*thief*/, BTLACT& /*enemy*/) {
+    return 0;
+}
+int BattleClass::CalcSteal(BTLACT& /*thief*/, BTLACT& /*enemy*/) {
+    return 0;
+}
+void BattleClass::ReservDamageAction() {}
+void BattleClass::StartBottomMessage(const char* /*text*/) {}

@@ -8,8 +8,8 @@
 #include "tests/game/services/GameObjectFixture.h"
 
 // A battle of plain actors on a game object: four party slots and a few enemies, in use, standing, with empty
-// gauges, no statuses and agility 0 (a gauge fills in 120 updates at speed factor 1.0). Slots are served in slot
-// order. Command abilities and monsters come from the test's own tables.
+// gauges, no statuses and agility 0, which counts as 1 (a gauge fills in 119 updates at speed factor 1.0). Slots
+// are served in slot order. Command abilities and monsters come from the test's own tables.
 class BattleRulesTest : public GameObjectTest {
 protected:
     BattleRulesTest();

@@ -27,7 +27,8 @@ TEST_F(BattleRulesTest, GaugeSpeedFollowsAgilityWeightConditionsAndTheSpeedOptio
         {20, 20, 0, 1.0f, 14400.0f / 102 / 30},  // weight 20 counts 2
         {20, -12, 0, 1.0f, 14400.0f / 99 / 30},  // weight -12 counts -1 (toward zero)
         {20, 0, 0, 1.25f, 6.0f},                 // the quickest speed option
-        {0, 0, 0, 0.625f, 2.5f},                 // the slowest
+        {20, 0, 0, 0.625f, 3.0f},                // the slowest
+        {0, 0, 0, 1.0f, 14400.0f / 119 / 30},    // agility counts at least 1
     };
     for (const SpeedCase& c : cases) {
         BTLACT& a = Actor(0);
@@ -40,7 +41,8 @@ TEST_F(BattleRulesTest, GaugeSpeedFollowsAgilityWeightConditionsAndTheSpeedOptio
 }
 
 TEST_F(BattleRulesTest, StartValuesPutTheQuickestNearTheGivenFractionAndTheSurprisedFurtherBack) {
-    // T 125 (speed 3.84), T 65 (480 / 65) for member 1 and the enemy: n = trunc(f x T), the least of them counts.
+    // T 125 (speed 3.84) for member 0, T 65 (480 / 65) for member 1 and the enemy: n = trunc(f x T), the least of
+    // them counts.
     struct Case {
         uint32_t flags;
         float member0, member1, enemy;
@@ -54,7 +56,8 @@ TEST_F(BattleRulesTest, StartValuesPutTheQuickestNearTheGivenFractionAndTheSurpr
     };
     for (const Case& c : cases) {
         BTLACT& m0 = Actor(0);
-        m0.gaugeWeight = 40;
+        m0.agility = 5;
+        m0.gaugeWeight = 80;
         BTLACT& m1 = Actor(1);
         m1.agility = 55;
         BTLACT& e = Actor(4);
@@ -108,8 +111,8 @@ TEST_F(BattleRulesTest, QueuesHoldEachActorOnceAndKeepTheOrderOfTheOthers) {
 }
 
 TEST_F(BattleRulesTest, GaugesFilledInOneUpdateQueueInSubstepOrderThenServiceOrder) {
-    // Speed 4 a update, 1 a substep. Slot 2 is full after one substep, slot 0 after two, slot 1 (served first)
-    // after two as well.
+    // Agility 20: speed 4.8 a update (T 100), 1.2 a substep. Slot 2 is full after one substep, slot 0 after two,
+    // slot 1 (served first) after two as well.
     battle.schedule.gaugeOrder[0] = 1;
     battle.schedule.gaugeOrder[1] = 0;
     BTLACT& a = Actor(0);
@@ -120,13 +123,14 @@ TEST_F(BattleRulesTest, GaugesFilledInOneUpdateQueueInSubstepOrderThenServiceOrd
     c.atbValue = 479.5f;
     BTLACT& slow = Actor(3);
     slow.atbValue = 470.0f;
+    for (BTLACT* actor : {&a, &b, &c, &slow}) actor->agility = 20;
     battle.FillGauges();
     EXPECT_EQ(battle.GetMenuQueue(), &c);
     EXPECT_EQ(battle.GetMenuQueue(), &b);
     EXPECT_EQ(battle.GetMenuQueue(), &a);
     EXPECT_EQ(battle.GetMenuQueue(), nullptr);
     EXPECT_TRUE(a.resultBits.Has(Result::AwaitingMenu));
-    EXPECT_FLOAT_EQ(slow.atbValue, 474.0f);
+    EXPECT_FLOAT_EQ(slow.atbValue, 474.8f);
     // A member waiting for its menu gains nothing more.
     const float full = a.atbValue;
     battle.FillGauges();

@@ -35,6 +35,7 @@ inline constexpr int Boss = 0x2;            // with a surprise guard: dies by th
 inline constexpr int SurpriseGuards = 0x6;  // `noSurprise`: no preemptive strike or back attack
 inline constexpr int Hidden = 0x40;         // waits hidden until a script calls it
 inline constexpr int NotGrouped = 0x80;     // left out of the enemy groups
+inline constexpr int BerserkProof = 0x4;    // berserk stays off it even when an attack ignores immunity
 }  // namespace EnemyFlag
 
 // Enemy data word 15, the race bits: an elusive enemy has a jittered agility, cannot be surprised, misses some

@@ -133,6 +133,49 @@ enum class EvadeKind : int32_t {
     Barrier = 7
 };
 
+// Race bit 0x1 of `raceBits`: with the undead flag (`markedMember`) it makes an actor undead-type, which healing
+// hurts, draining reverses and a fall skips.
+inline constexpr int kRaceUndead = 0x1;
+
+// The enemy record's `attackFlags`, read while an enemy strikes with its own attack (`ActionFlag::EnemyAttackMagic`).
+namespace EnemyAttack {
+inline constexpr int Stronger = 0x1;  // attack value x 1.5
+inline constexpr int Saps = 0x2;
+inline constexpr int Confuses = 0x4;
+inline constexpr int Paralyses = 0x8;
+inline constexpr int Blinds = 0x10;
+inline constexpr int Poisons = 0x20;
+inline constexpr int Ages = 0x40;
+inline constexpr int Piercing = 0x80;                // defence ignored
+inline constexpr int SureHit = Stronger | Piercing;  // either one never misses
+}  // namespace EnemyAttack
+
+// A magic's effect kind (its `specialKind`) where the damage and status rules read it.
+enum class MagicEffectKind : int32_t {
+    FallsOnApply = 8,
+    LevelPercent = 15,
+    LevelAdd = 16,
+    MaxHpPercent = 17,
+    AttackBonus = 18,
+    DefencePercent = 19,
+    MakesWeak = 20,
+    MakesNull = 21,
+    MakesAbsorb = 22,
+    BoostsElement = 23,
+    AddsRace = 24,
+    AddsImmunity = 25,
+    BindsToWeapon = 27,
+    MagicBarrier = 32,
+    BattleSpeed = 33,
+    RemovesActor = 35,
+    RevivesWithMp = 37,
+    ChangesRow = 38,
+    Shrinks = 40,
+    ThrallAtZero = 46,
+    Petrifies = 51,
+    RemovesActorToo = 56,
+};
+
 inline constexpr int kSureHit = 0xffff;
 inline constexpr int kAlwaysInflict = 128;
 inline constexpr int kDamageLimit = 9999;
@@ -159,6 +202,9 @@ constexpr int32_t LimitHpDelta(int64_t delta, bool lifted) {
 constexpr int32_t LimitMpDelta(int64_t delta) {
     return static_cast<int32_t>(delta > kDamageLimit ? kDamageLimit : delta < -kDamageLimit ? -kDamageLimit : delta);
 }
+
+// The conditions that those an actor has keep from being added (the blocking pairs of status word 0).
+Statuses BlockedStatuses(Statuses present);
 
 // The target mode a magic picks by itself from its target bits.
 int MagicDefaultTarget(int targetBits);

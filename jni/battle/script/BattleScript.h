@@ -286,5 +286,8 @@ private:
 int64_t FindBattleScript(ByteView file, int group, int script);
 // The start of handler t (0-3) of the script at `script`, or -1 when it has none or it lies outside the file.
 int64_t FindScriptHandler(ByteView file, int64_t script, int trigger);
+// The pick of the weighted choice (instruction 0x65) among n five-byte entries (target, weight, type, s16 id) read in
+// place: the first entry after whose weight the roll is 0 or less, or -1 when none is.
+int ChooseWeighted(ByteView entries, int n, int roll);
 
 }  // namespace btl

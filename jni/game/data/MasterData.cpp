@@ -446,6 +446,9 @@ bool LoadBootPackTables(GameClass& game, const bytearray& pack) {
         if (table == nullptr) return false;
     }
     master.fieldConstantsBytes = static_cast<int32_t>(BootPackEntry(pack, BootEntry::FieldConstants).size());
+    master.terrainMagicBytes = static_cast<int32_t>(BootPackEntry(pack, BootEntry::TerrainMagic).size());
+    master.learnTableBytes = static_cast<int32_t>(BootPackEntry(pack, BootEntry::LearnTable).size());
+    master.predictionTableBytes = static_cast<int32_t>(BootPackEntry(pack, BootEntry::PredictionTable).size());
     return true;
 }
 

@@ -45,8 +45,9 @@ struct MasterTables {
     uint8_t* treasureBoxes;    // raw entry 23
     int32_t rewardRates[3];    // experience, money, ability points in percent; 100
 
-    // The size of raw entry 11, so that its readers stop at its end.
+    // The sizes of raw entries 11, 19, 20 and 21, so that their readers stop at their ends.
     int32_t fieldConstantsBytes;
+    int32_t terrainMagicBytes, learnTableBytes, predictionTableBytes;
 };
 
 // The shared files loaded with the master data, kept for the whole run.
