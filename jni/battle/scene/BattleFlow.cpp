@@ -18,14 +18,12 @@ using Scene = btl::SceneState;
 namespace {
 
 constexpr float kEscapeThresholdStart = 40.0f;
-constexpr int kResultKeyMask = 0x1100020;
 constexpr int kResultKeyMinimum = 6;
 constexpr int kResultAlphaStep = 24;
 constexpr int kResultStepFade = 2;
 constexpr int kResultStepDone = 100;
 constexpr int kHeldTouchCounts = 0x1000000;
 constexpr int kConfirmKey = 0x100000;
-constexpr int kBlack = 0x000000FF;
 constexpr int kMagenta = static_cast<int>(0xFF00FFFFu);
 constexpr int kTeleportBarStep = 4;
 constexpr int kTeleportBarEnd = 119;
@@ -175,7 +173,7 @@ void BattleClass::BattleResult() {
                 if (rewards.dropIds[i] > 0 && rewards.dropCounts[i] > 0)
                     game.AddItem(rewards.dropIds[i], rewards.dropCounts[i]);
             }
-            SetWaitKeyPress(kResultKeyMask, kResultKeyMinimum);
+            SetWaitKeyPress(kProceedKeys, kResultKeyMinimum);
             flow.resultStep = kResultStepFade;
             break;
         }
@@ -298,7 +296,7 @@ void BattleClass::BattleScaduleOpening() {
 void BattleClass::BattleScaduleEnd() {
     if (flow.phaseStep == 0) {
         if (!flow.resultFlags.Has(ResultFlag::NoEndFade)) {
-            StartScreenEffectFade(screen.layerC, kBlack, 0, 255, 15, false);
+            StartScreenEffectFade(screen.layerC, kFadeBlack, 0, 255, 15, false);
             flow.waitFlags |= WaitFlag::FadeC;
         }
         flow.phaseStep = 1;
@@ -317,7 +315,7 @@ void BattleClass::BattleScaduelTelepo() {
             flow.phaseStep = 1;
             break;
         case 1:
-            StartScreenEffectFade(screen.layerC, kBlack, 0, 255, 30, false);
+            StartScreenEffectFade(screen.layerC, kFadeBlack, 0, 255, 30, false);
             flow.phaseStep = 2;
             break;
         case 2:

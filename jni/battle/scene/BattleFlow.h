@@ -104,6 +104,10 @@ inline constexpr float kSpeedFactors[6] = {1.25f, 1.125f, 1.0f, 0.875f, 0.75f, 0
 inline constexpr int kMessageSpeeds[6] = {16, 24, 32, 40, 48, 56};
 inline constexpr int kMenuGrace[6] = {0, 15, 30, 60, 120, 240};  // x 30 / 60 updates
 inline constexpr float kGaugeFull = 480.0f;
+// The keys that move a result, a victory list or a defeat on: confirm and a touch.
+inline constexpr int kProceedKeys = 0x1100020;
+// The colour the outcome screens fade the battle to.
+inline constexpr int kFadeBlack = 0x000000FF;
 inline constexpr int kGaugeSubsteps = 4;
 
 inline constexpr int kEndingFirstFormation = 434;

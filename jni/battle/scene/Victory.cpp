@@ -14,11 +14,9 @@ using Scene = btl::SceneState;
 
 namespace {
 
-constexpr int kKeyMask = 0x1100020;
 constexpr int kMessageKeyMinimum = 6;
 constexpr int kListKeyMinimum = 8;
 constexpr int kDefeatKeyMinimum = 60;
-constexpr int kBlack = 0x000000FF;
 constexpr int kVictoryMusic = 37;
 constexpr int kDefeatMusic = 9;
 constexpr int kEscapeSound = 16;
@@ -138,14 +136,14 @@ void BattleClass::BattleScaduleWin() {
             } else if (rewards.abilityPoints > 0) {
                 step = WinStep::AbilityPoints;
             } else {
-                SetWaitKeyPress(kKeyMask, kListKeyMinimum);
+                SetWaitKeyPress(kProceedKeys, kListKeyMinimum);
                 m = k = 0;
                 step = WinStep::MemberMagic;
             }
             break;
         case WinStep::Experience: {
             if (m > 3) {
-                SetWaitKeyPress(kKeyMask, kListKeyMinimum);
+                SetWaitKeyPress(kProceedKeys, kListKeyMinimum);
                 m = k = 0;
                 step = WinStep::MemberMagic;
                 break;
@@ -160,7 +158,7 @@ void BattleClass::BattleScaduleWin() {
             if (game.LevelUp(m) != 0) {
                 script.btlLocalValue[0] = actor.member->id;
                 StartTopMessage(game.GetSystemMessage(BattleSystemMessage::LevelUp), kTopMessageStays);
-                SetWaitKeyPress(kKeyMask, kMessageKeyMinimum);
+                SetWaitKeyPress(kProceedKeys, kMessageKeyMinimum);
                 step = WinStep::AfterLevel;
             } else {
                 step = WinStep::AbilityPoints;
@@ -204,7 +202,7 @@ void BattleClass::BattleScaduleWin() {
                 std::snprintf(line, sizeof line, "%s %s %s", text(BattleSystemMessage::NewAbility), name,
                               text(BattleSystemMessage::Learnt));
             StartTopMessage(line, kTopMessageStays);
-            SetWaitKeyPress(kKeyMask, kMessageKeyMinimum);
+            SetWaitKeyPress(kProceedKeys, kMessageKeyMinimum);
             break;
         }
         case WinStep::NextMember:
@@ -242,13 +240,13 @@ void BattleClass::BattleScaduleWin() {
         case WinStep::Fade:
             if (rewards.dropKinds <= 0) {
                 if (!flow.resultFlags.Has(ResultFlag::NoEndFade)) {
-                    StartScreenEffectFade(screen.layerC, kBlack, 0, 255, 16, false);
+                    StartScreenEffectFade(screen.layerC, kFadeBlack, 0, 255, 16, false);
                     flow.waitFlags |= WaitFlag::FadeC;
                 }
             } else {
                 topMessage.topMessageOpen = 0;
                 if (!flow.resultFlags.Has(ResultFlag::NoEndFade)) {
-                    StartScreenEffectFade(screen.layerC, kBlack, 0, 128, 8, false);
+                    StartScreenEffectFade(screen.layerC, kFadeBlack, 0, 128, 8, false);
                     flow.waitFlags |= WaitFlag::FadeC;
                 }
             }
@@ -272,7 +270,7 @@ void BattleClass::ShowLearntMagic(int message, int magic) {
     char filled[kTopMessageBytes];
     FillNames(filled, sizeof filled, line, names, 1);
     if (line != nullptr) StartTopMessage(filled, kTopMessageStays);
-    SetWaitKeyPress(kKeyMask, kMessageKeyMinimum);
+    SetWaitKeyPress(kProceedKeys, kMessageKeyMinimum);
     game.LearnMagicGlobal(magic);
 }
 
@@ -284,12 +282,12 @@ void BattleClass::BattleScaduleLose() {
             if (!mayLose) game.sound.ReserveBGM(kDefeatMusic, false);
             InitDropData();
             StartTopMessage(GetBattleMessage(BattleMessage::Defeat), kTopMessageStays);
-            SetWaitKeyPress(kKeyMask, kDefeatKeyMinimum);
+            SetWaitKeyPress(kProceedKeys, kDefeatKeyMinimum);
             flow.phaseStep = 1;
             break;
         case 1:
             if (!flow.resultFlags.Has(ResultFlag::NoEndFade)) {
-                StartScreenEffectFade(screen.layerC, kBlack, 0, 255, 30, false);
+                StartScreenEffectFade(screen.layerC, kFadeBlack, 0, 255, 30, false);
                 flow.waitFlags |= WaitFlag::FadeC;
             }
             flow.phaseStep = 2;
@@ -321,7 +319,7 @@ void BattleClass::BattleScaduleEscape() {
             break;
         case 1:
             if (!flow.resultFlags.Has(ResultFlag::NoEndFade)) {
-                StartScreenEffectFade(screen.layerC, kBlack, 0, 255, 15, false);
+                StartScreenEffectFade(screen.layerC, kFadeBlack, 0, 255, 15, false);
                 flow.waitFlags |= WaitFlag::FadeC;
             }
             flow.phaseStep = 2;
