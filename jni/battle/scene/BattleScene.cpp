@@ -19,9 +19,9 @@ using Scene = btl::SceneState;
 
 namespace {
 
-constexpr int kBackKey = 0x400000;
-constexpr int kPauseKey = 0x4000000;
-constexpr int kKeyPadPause = 0x1;
+constexpr int kBackKey = static_cast<int>(Key::Back);
+constexpr int kPauseKey = static_cast<int>(Key::Pause);
+constexpr int kKeyPadPause = static_cast<int>(Key::Digit0);  // the pad's digit 0 pauses a running battle too
 constexpr int kFadeInFrames = 19;
 
 bool TouchReleased() {

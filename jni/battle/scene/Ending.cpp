@@ -21,7 +21,7 @@ namespace {
 constexpr int kBlack = 0x000000FF;
 constexpr int kClosingEffectSet = 6;
 constexpr int kClosingMusic = 56;
-constexpr int kConfirmKey = 0x1000;
+constexpr int kConfirmKey = static_cast<int>(Key::Confirm);
 constexpr int kRollEnd = 384;
 constexpr int kBattleMode = static_cast<int>(MainMode::Battle);
 constexpr int kNoWipe = static_cast<int>(WipeKind::None);

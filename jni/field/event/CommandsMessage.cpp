@@ -88,7 +88,7 @@ void FieldClass2::ScriptSentenceCommand(const ScriptLine& line, Registry& regist
     constexpr int kWaitOffset = 18;
     constexpr int kLastColourByte = 24;
     const bool waited = line.SB(kWaitOffset) != 0;
-    line.B(kLastColourByte);
+    line.B(kLastColourByte);  // read only so that a line too short to hold it counts as Short()
     if (line.Short()) return;
     if (ScriptSentence(line) && waited) WaitInMain(registry, kWaitSentence);
 }
