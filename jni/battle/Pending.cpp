@@ -192,17 +192,12 @@ bool BattleClass::IsAddStatusEnable(BTLACT& /*actor*/) {
     return false;
 }
 void BattleClass::KillEnemy(BTLACT& /*enemy*/) {}
-void BattleClass::PlayAttackEffect(BTLACT& /*actor*/, bool /*all*/) {}
-void BattleClass::PlayAttackMotion(BTLACT& /*actor*/) {}
-void BattleClass::PlayAvoidEffect(BTLACT& /*actor*/) {}
-void BattleClass::PlayTargetMagicEffect(int /*magic*/, BTLACT& /*caster*/, bool /*withPalette*/) {}
 void BattleClass::PopTarget() {}
 void BattleClass::PushTarget() {}
 bool BattleClass::RecallHideEnemy() {
     return false;
 }
 void BattleClass::ResetCommand(BTLACT& /*actor*/) {}
-void BattleClass::ResetTargetShake() {}
 void BattleClass::ReturnBtlCharacter(BTLACT& /*actor*/, bool /*withAction*/) {}
 void BattleClass::SetAtkTarget(BTLACT& /*actor*/) {}
 void BattleClass::SetAttackDamage(BTLACT& /*attacker*/, BTLACT& /*target*/, int /*program*/, bool /*singleTarget*/,
@@ -227,7 +222,6 @@ void BattleClass::SetTargetBuf_Atk() {}
 void BattleClass::SetTargetBuf_Last(BTLACT* /*user*/) {}
 void BattleClass::SetTargetBuf_Refrec() {}
 void BattleClass::SetTargetPalNormal() {}
-void BattleClass::SetTargetShake() {}
 void BattleClass::SetWaitTime(int /*frames*/) {}
 int BattleClass::StartBattleScript(int /*group*/, BTLACT& /*actor*/, int /*trigger*/, int /*script*/) {
     return 0;
@@ -235,3 +229,7 @@ int BattleClass::StartBattleScript(int /*group*/, BTLACT& /*actor*/, int /*trigg
 void BattleClass::StartFlushPalette(BTLACT& /*actor*/) {}
 void BattleClass::StartTopMessage(const char* /*text*/, int /*frames*/) {}
 void BattleClass::StartTopMessageIcon(const char* /*text*/, int /*frames*/, int /*icon*/) {}
+int BattleClass::GetActPriority(BTLACT& /*actor*/) {
+    return 0;
+}
+void BattleClass::SetTargetPalRotate(int /*colour*/) {}

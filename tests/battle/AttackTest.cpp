@@ -126,3 +126,26 @@ TEST_F(AttackTest, MagicBansFollowStatusesAndTheBattleState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AttackTest, OnlyTargetsThatWereHitShakeAndEveryEvadeIsShownOnce) {
+    BTLACT& caster = Actor(4);
+    BTLACT& hit = Actor(0);
+    BTLACT& missed = Actor(1);
+    hit.resultBits = Result::HpChange;
+    missed.resultBits = Result::Missed;
+    missed.evadeKind = static_cast<int>(EvadeKind::Dodge);
+    battle.targets.atkTargetBuf.count = 2;
+    battle.targets.atkTargetBuf.actors[0] = &hit;
+    battle.targets.atkTargetBuf.actors[1] = &missed;
+    battle.SetTargetShake();
+    EXPECT_TRUE(hit.shakeOn);
+    EXPECT_FALSE(missed.shakeOn);
+    battle.ResetTargetShake();
+    EXPECT_FALSE(hit.shakeOn);
+    battle.PlayAvoidEffect(caster);
+    EXPECT_EQ(missed.evadeKind, 0);
+}
+
+}  // namespace
