@@ -356,6 +356,8 @@ public:
     void FoldPendingResult(BTLACT& actor);
     void PlayDamageEfc(BTLACT& actor, bool hp);
     void PlayMissEfc(BTLACT& actor);
+    QelEfcCtrl* PlayDamagePopup(BTLACT& actor, bool hp);  // null when nothing shows
+    QelEfcCtrl* PlayMissPopup(BTLACT& actor);
     void StartReflectionDamage(bool wait);  // damage/Application.cpp
     bool ReflectionDamage();
     bool ReflectionDamageOne(BTLACT& actor);

@@ -84,37 +84,54 @@ bool BattleClass::DamageActionExec() {
     }
     bool holdsEffects = false;
     int waitFrames = 0;
+    QelEfcCtrl* shown[kActorCount * 3] = {};
+    int shownCount = 0;
+    const float speed = damage.fastDisplay ? 1.5f : 1.0f;
+    auto note = [&](QelEfcCtrl* effect) {
+        if (effect == nullptr) return 0;
+        effect->speed *= speed;
+        shown[shownCount++] = effect;
+        return static_cast<int>(static_cast<float>(effect->data.length) / speed);
+    };
     if (!ending.endingBattle) {
         for (BTLACT& actor : act) {
             if (!actor.inUse || actor.HasEx(kNotShown) || actor.resultBits.Has(Result::NoPopup)) continue;
-            bool shown = false;
+            const int before = shownCount;
             if (actor.resultBits.Has(Result::Hurt) && (actor.hpDelta < 0 || actor.mpDelta < 0) &&
                 !actor.Has(Statuses::FromWord(0x80002u)) && !actor.resultBits.Has(Result::Barrier)) {
                 SetChrStatusNoDisp(actor);
                 actor.animLocked = 1;
-                PlayActionEffect(actor.IsParty() ? 0 : 1, &actor, &actor, 0);
+                const int kind = actor.IsParty() ? ActionEffect::PartyHurt : ActionEffect::EnemyHurt;
+                note(PlayActionEffect(kind, &actor, &actor, 0));
                 damage.hurtPlayed = 1;
-                shown = true;
             }
             const bool numbers = !actor.resultBits.Has(Result::NoNumber) &&
                                  actor.resultBits.Has(Results::FromWord(0x3u)) && !actor.Has(kShowsNoNumber) &&
                                  !actor.statusToAdd.Has(Status::Defeated);
             if (numbers) {
+                int first = 0;
+                int hpLength = 0;
                 if (actor.resultBits.Has(Result::HpChange)) {
-                    PlayDamageEfc(actor, true);
-                    shown = true;
+                    first = hpLength = note(PlayDamagePopup(actor, true));
                 } else if (actor.resultBits.Has(Result::Missed) || !actor.resultBits.Has(kResultHit)) {
-                    PlayMissEfc(actor);
-                    shown = true;
+                    first = note(PlayMissPopup(actor));
                 }
+                int mpLength = 0;
                 if (actor.resultBits.Has(Result::MpChange)) {
-                    PlayDamageEfc(actor, false);
-                    shown = true;
+                    QelEfcCtrl* mp = PlayDamagePopup(actor, false);
+                    if (mp != nullptr) mp->frameCounter -= static_cast<float>(hpLength);
+                    mpLength = note(mp);
+                    if (first == 0) first = mpLength;
                 }
-                if (timed && waitFrames < 30) waitFrames = 30;
+                const int length = first / 2 > hpLength + mpLength / 2 ? first / 2 : hpLength + mpLength / 2;
+                if (timed && length > waitFrames) waitFrames = length;
             }
-            if (shown && (actor.isActing || (actor.IsParty() && damage.damageDisplayWait))) holdsEffects = true;
+            if (shownCount > before && (actor.isActing || (actor.IsParty() && damage.damageDisplayWait)))
+                holdsEffects = true;
         }
+    }
+    if (!holdsEffects) {
+        for (int i = 0; i < shownCount; ++i) shown[i]->flags |= kEfcNotWaitedFor;
     }
     if (timed && waitFrames > 0) SetWaitTime(waitFrames);
     for (BTLACT& actor : act) {
@@ -147,19 +164,28 @@ bool BattleClass::DamageActionExec() {
 
 // The number popup of system effect 0: five digit layers, most significant digit first, blank beyond the number.
 void BattleClass::PlayDamageEfc(BTLACT& actor, bool hp) {
-    if (!actor.resultBits.Has(hp ? Result::HpChange : Result::MpChange)) return;
-    QelEfcCtrl* effect = PlaySystemEffect(0, &actor, &actor, 0);
-    if (effect == nullptr) return;
+    PlayDamagePopup(actor, hp);
+}
+
+void BattleClass::PlayMissEfc(BTLACT& actor) {
+    PlayMissPopup(actor);
+}
+
+QelEfcCtrl* BattleClass::PlayDamagePopup(BTLACT& actor, bool hp) {
+    if (!actor.resultBits.Has(hp ? Result::HpChange : Result::MpChange)) return nullptr;
+    QelEfcCtrl* effect = PlaySystemEffect(SystemEffect::Number, &actor, &actor, 0);
+    if (effect == nullptr) return nullptr;
     const int change = hp ? actor.hpDelta : actor.mpDelta;
     const int row = hp ? (change <= 0 ? 0 : 24) : (change <= 0 ? 48 : 72);
     int digits[5];
     const int count = DamageDigits(change, digits);
     for (int i = 0; i < 5; ++i) SetPopupDigit(*effect, i, i < count ? digits[i] : -1, row);
     PlacePopup(*effect, actor);
+    return effect;
 }
 
-void BattleClass::PlayMissEfc(BTLACT& actor) {
-    QelEfcCtrl* effect = PlaySystemEffect(1, &actor, &actor, 0);
-    if (effect == nullptr) return;
-    PlacePopup(*effect, actor);
+QelEfcCtrl* BattleClass::PlayMissPopup(BTLACT& actor) {
+    QelEfcCtrl* effect = PlaySystemEffect(SystemEffect::Miss, &actor, &actor, 0);
+    if (effect != nullptr) PlacePopup(*effect, actor);
+    return effect;
 }
