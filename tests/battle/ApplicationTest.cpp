@@ -163,3 +163,27 @@ TEST_F(ApplicationTest, UntouchableActorsAndStoredHpAndTheStepItself) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hurt actor holds its pose through the display; the application lets it go and changes the HP.
+TEST_F(ApplicationTest, AHitRunsFromTheDisplayThroughTheApplication) {
+    BTLACT& a = Actor(0, 100);
+    a.isActing = 1;
+    a.resultBits = Result::Affected | Result::Hurt | Result::HpChange;
+    a.hpDelta = -25;
+    battle.StartDamageAction(true);
+    battle.DamageActionExec();
+    EXPECT_TRUE(a.animLocked);
+    EXPECT_TRUE(battle.damage.hurtPlayed);
+    EXPECT_EQ(a.hpAcc, -25);
+    EXPECT_EQ(a.hp, 100);
+    battle.StartReflectionDamage(true);
+    battle.ReflectionDamage();
+    EXPECT_FALSE(a.animLocked);
+    EXPECT_EQ(a.hp, 75);
+    EXPECT_EQ(a.hpAcc, 0);
+    EXPECT_FALSE(a.resultBits.Has(Result::ReadyToApply));
+}
+
+}  // namespace

@@ -19,7 +19,7 @@ bool BattleClass::ReflectionDamage() {
     bool changed = false;
     for (BTLACT& actor : act) {
         if (!actor.inUse || !actor.resultBits.Has(Result::ReadyToApply)) continue;
-        actor.hitsTaken = 0;
+        actor.animLocked = 0;  // the hurt effect held its pose until now
         SetChrWaitAnim(actor);
         if (!damage.damageDisplayOn && ReflectionDamageOne(actor)) changed = true;
     }
