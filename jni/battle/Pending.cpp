@@ -8,9 +8,6 @@ int BattleClass::BSC_GetValue(int /*kind*/, int /*n*/) {
 }
 void BattleClass::DrawBattleWindow(QelGraphics3D* /*g*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/, bool /*second*/) {}
 
-int BattleClass::CalcBtlRand(int /*n*/) {
-    return 0;
-}
 int BattleClass::LoadBtlBg(int /*set*/, int /*number*/) {
     return 0;
 }
@@ -21,13 +18,6 @@ void BattleClass::BtlBgExec_OutBattle() {}
 bool BattleClass::AddStatus(BTLACT& /*actor*/, btl::Statuses /*bits*/, bool /*direct*/) {
     return false;
 }
-void BattleClass::SetStartAction(BTLACT& /*actor*/, int /*id*/, bool /*keepStatusDisplay*/) {}
-void BattleClass::SetPlayAction(BTLACT& /*actor*/, int /*id*/) {}
-void BattleClass::ResetChrAction(BTLACT& /*actor*/) {}
-void BattleClass::SetChrWaitAnim(BTLACT& /*actor*/) {}
-bool BattleClass::MovePos(BTLACT& /*actor*/, int /*x*/, int /*y*/, int /*frames*/, int /*animId*/) {
-    return false;
-}
 BTLACT* BattleClass::SearchFreeAct(int /*enemySide*/) {
     return nullptr;
 }
@@ -35,19 +25,6 @@ int BattleClass::CreateTargetIDList(BTLACT& /*actor*/, int* /*out*/, int /*kind*
     return 0;
 }
 
-bool BattleClass::IsChrAction() {
-    return false;
-}
-bool BattleClass::ChrActionExec() {
-    return false;
-}
-void BattleClass::SetAllWaitAnime() {}
-bool BattleClass::DamageActionExec() {
-    return false;
-}
-bool BattleClass::ReflectionDamage() {
-    return false;
-}
 int BattleClass::CalcLearnDarkIndex(BTLACT& /*actor*/, int /*actionId*/) {
     return 0;
 }
@@ -82,11 +59,9 @@ bool BattleClass::CheckActionWait() {
 }
 void BattleClass::BSC_SetDrawFlag(BTLACT& /*actor*/, bool /*show*/) {}
 
-void BattleClass::CalcDispel(BTLACT& /*actor*/) {}
 int BattleClass::CalcMagicDefaultTarget(BTLACT& /*actor*/, int /*magic*/) {
     return 0;
 }
-void BattleClass::FreeChrWaitMotion(BTLACT& /*actor*/) {}
 int BattleClass::GetActorAgi(BTLACT& actor) {
     return actor.agility;
 }
@@ -102,12 +77,137 @@ int BattleClass::GetFloatPos(BTLACT& /*actor*/) {
 int BattleClass::IsAbilityUse(BTLACT& /*actor*/, int /*ability*/) {
     return 0;
 }
-bool BattleClass::IsMagicUse(BTLACT& /*actor*/, int /*magic*/) {
+void BattleClass::SetConditionTime(BTLACT& /*actor*/, int /*index*/, int /*time*/, bool /*raise*/) {}
+
+// What the actions call of the actors, targets, schedule, commands, conditions, messages, scripts, damage rules,
+// job commands and enemy actions. An action without its body here drops itself, so no battle waits on it.
+void BattleClass::ActionChainExprosion(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ActionMyExprosion(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::AddDamageHP(BTLACT& /*actor*/, int /*amount*/, bool /*clamp*/) {}
+void BattleClass::AddDamageMP(BTLACT& /*actor*/, int /*amount*/) {}
+void BattleClass::BSC_SetDrawFlag(int /*who*/, bool /*show*/) {}
+int BattleClass::CalcComLandMgcID() {
+    return 0;
+}
+bool BattleClass::CheckBattleScriptState() {
     return false;
 }
-void BattleClass::ResetAction(BTLACT& /*actor*/) {}
-void BattleClass::SetConditionTime(BTLACT& /*actor*/, int /*index*/, int /*time*/, bool /*raise*/) {}
-void BattleClass::SetMimicryCommand(BTLACT& /*actor*/) {}
-void BattleClass::StartDamageAction(bool /*wait*/) {}
-void BattleClass::StartReflectionDamage(bool /*wait*/) {}
-void BattleClass::StartTopMessageWait(const char* /*text*/) {}
+void BattleClass::ChrActionCommandCatch(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandControl(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandDance(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandHissatu(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandMeiyaku(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandMimicry(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandMineuti(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandPrediction(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandRelease(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandSentence(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandSteal(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandStealAttack(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandSummonCall(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandThrow(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionDeadRouletteExec(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionProtection(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionScan(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionStealExec(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionSummonEnemy(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ClsStatus(BTLACT& /*actor*/) {}
+void BattleClass::EneActionAllDead(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionBariaChange(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionBossDead(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionBossDead2(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionChangeHider(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionDead(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionReturn(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionSandWorm(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionSetEnableChara(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionShrink(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionSliceDead(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionStalker(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionStart(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionSwap(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionTransform(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionTransformFlicker(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+bool BattleClass::IsAddStatusEnable(BTLACT& /*actor*/) {
+    return false;
+}
+void BattleClass::SetAttackDamage(BTLACT& /*attacker*/, BTLACT& /*target*/, int /*program*/, bool /*singleTarget*/,
+                                  bool /*split*/) {}
+void BattleClass::SetTargetPalNormal() {}
+void BattleClass::StartFlushPalette(BTLACT& /*actor*/) {}
+void BattleClass::StartTopMessageIcon(const char* /*text*/, int /*frames*/, int /*icon*/) {}
+void BattleClass::SetTargetPalRotate(int /*colour*/) {}

@@ -142,4 +142,9 @@ inline constexpr int MaxMp = 586;
 inline constexpr int ExperienceTotal = 593;
 }  // namespace BattleSystemMessage
 
+// Puts the given names, in order, in for each "%s" of a message text and copies everything else as it stands; a "%s"
+// beyond the names is left out. The result is cut at a UTF-8 boundary to fit `size` bytes with its terminator.
+// Gives false (and an empty text) when there is no message.
+bool FillMessageNames(const char* message, const char* const* names, int count, char* out, int size);
+
 }  // namespace btl
