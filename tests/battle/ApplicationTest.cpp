@@ -51,11 +51,11 @@ TEST(MessageNamesTest, NamesGoInForEachPercentSAndNothingElseIsInterpreted) {
     };
     for (const auto& c : cases) {
         char out[64];
-        EXPECT_TRUE(FillMessageNames(c.message, c.names.data(), static_cast<int>(c.names.size()), out, c.size));
+        EXPECT_TRUE(FillMessageNames(out, c.size, c.message, c.names.data(), static_cast<int>(c.names.size())));
         EXPECT_EQ(std::string(out), c.expected) << c.message;
     }
     char out[8] = "junk";
-    EXPECT_FALSE(FillMessageNames(nullptr, nullptr, 0, out, sizeof out));
+    EXPECT_FALSE(FillMessageNames(out, sizeof out, nullptr, nullptr, 0));
     EXPECT_EQ(out[0], '\0');
 }
 

@@ -195,7 +195,7 @@ void BattleClass::ChrActionMagic(BTLACT& actor, ActionEntry& entry) {
 // A battle message with a name put in for its "%s"; the pack's text is never a format.
 void BattleClass::ShowNamedMessage(int message, const char* name) {
     char text[kTopMessageBytes];
-    if (FillMessageNames(GetBattleMessage(message), &name, 1, text, sizeof text)) StartTopMessageWait(text);
+    if (FillMessageNames(text, sizeof text, GetBattleMessage(message), &name, 1)) StartTopMessageWait(text);
 }
 
 void BattleClass::UseItemStep(BTLACT& actor, ActionEntry& entry) {
@@ -596,48 +596,3 @@ void BattleClass::ChrActionPlayMagicEffect(BTLACT& actor, ActionEntry& entry) {
             return;
     }
 }
-
-namespace btl {
-
-bool FillMessageNames(const char* message, const char* const* names, int count, char* out, int size) {
-    if (out == nullptr || size <= 0) return false;
-    out[0] = '\0';
-    if (message == nullptr) return false;
-    int used = 0;
-    int next = 0;
-    auto put = [&](const char* text) {
-        for (; *text != '\0'; ++text) {
-            const unsigned char c = static_cast<unsigned char>(*text);
-            int length = c < 0x80 ? 1 : c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : c >= 0xc0 ? 2 : 1;
-            if (used + length > size - 1) return false;
-            for (int k = 0; k < length; ++k) {
-                if (text[k] == '\0') return false;
-                out[used++] = text[k];
-            }
-            text += length - 1;
-        }
-        return true;
-    };
-    for (const char* p = message; *p != '\0';) {
-        bool fits;
-        if (p[0] == '%' && p[1] == 's') {
-            const char* name = next < count && names != nullptr ? names[next] : nullptr;
-            ++next;
-            fits = put(name != nullptr ? name : "");
-            p += 2;
-        } else {
-            const unsigned char c = static_cast<unsigned char>(*p);
-            const int length = c < 0x80 ? 1 : c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : c >= 0xc0 ? 2 : 1;
-            char one[5] = {};
-            int k = 0;
-            for (; k < length && p[k] != '\0'; ++k) one[k] = p[k];
-            fits = put(one);
-            p += k;
-        }
-        if (!fits) break;
-    }
-    out[used] = '\0';
-    return true;
-}
-
-}  // namespace btl
