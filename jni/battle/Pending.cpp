@@ -42,6 +42,7 @@ void BattleClass::TopMessageExec() {}
 void BattleClass::EndBottomMessage() {}
 void BattleClass::BottomMsgExec() {}
 int BattleClass::InitBattleScript() {
+    script.scriptDepth = -1;  // no context runs without the script file
     return 0;
 }
 void BattleClass::FreeBattleScript() {}
@@ -54,8 +55,23 @@ int BattleClass::StartBattleScript(int /*group*/, BTLACT& /*actor*/, int /*trigg
 int BattleClass::BattleScriptExec() {
     return 0;
 }
+// Whether an action or a script context still runs; the serial is lowered to the newest of them.
 bool BattleClass::CheckActionWait() {
-    return false;
+    bool found = false;
+    int32_t highest = -1;
+    for (int32_t slot : actions.actionSet) {
+        if (slot < 0 || slot >= btl::kActorCount) continue;
+        const btl::ActionEntry* top = act[slot].Top();
+        if (top == nullptr) continue;
+        found = true;
+        if (top->serial > highest) highest = top->serial;
+    }
+    for (int i = 0; i <= script.scriptDepth && i < btl::kScriptContexts; ++i) {
+        found = true;
+        if (script.scriptContext[i].serial > highest) highest = script.scriptContext[i].serial;
+    }
+    if (highest < actions.actionSerial) actions.actionSerial = highest;
+    return found;
 }
 void BattleClass::BSC_SetDrawFlag(BTLACT& /*actor*/, bool /*show*/) {}
 
