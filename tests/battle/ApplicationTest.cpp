@@ -88,7 +88,7 @@ TEST_F(ApplicationTest, TheDisplayFoldsEveryHitIntoTheSumsAndTheBarrierSwallowsI
     EXPECT_TRUE(hit.resultBits.Has(Result::ReadyToApply));
     EXPECT_FALSE(hit.resultBits.Has(Result::Affected));
     EXPECT_TRUE(hit.resultBits.Has(Result::CounterPending));  // an enemy that was hit may counter
-    EXPECT_EQ(hit.hitsTaken, 1);
+    EXPECT_EQ(hit.counterCount, 1);
     EXPECT_EQ(hit.evadeKind, 0);
     EXPECT_EQ(shielded.hpAcc, 0);
     EXPECT_EQ(shielded.hpDelta, 0);

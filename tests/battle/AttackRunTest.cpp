@@ -107,4 +107,22 @@ TEST_F(AttackRunTest, TheScheduleLeavesPendingHitsAloneWhileNoDisplayRuns) {
     EXPECT_TRUE(enemy.resultBits.Has(Result::ReadyToApply));
 }
 
+// Each display that hits a member owes it a counter, two at most, and the counter check serves them one by one.
+TEST_F(AttackRunTest, EveryDisplayThatHitsAMemberOwesItACounter) {
+    game.state.members[0].memberValues[static_cast<int>(MemberValue::CounterChance)] = 100;
+    member.lastAttacker = &enemy;
+    for (int display = 0; display < 3; ++display) {
+        member.resultBits |= Result::Affected | Result::HpChange | Result::NoPopup;
+        member.hitTakenBits = HitTaken::Physical;
+        battle.StartDamageAction(false);
+        battle.DamageActionExec();
+    }
+    EXPECT_EQ(member.counterCount, 2);
+    ASSERT_TRUE(battle.CheckCounter());
+    EXPECT_TRUE(member.isActing);
+    EXPECT_EQ(member.runSubCommand, kAttackCommand);
+    EXPECT_TRUE(member.resultBits.Has(Result::CounterPending));  // the second counter is still due
+    EXPECT_EQ(member.counterCount, 1);
+}
+
 }  // namespace

@@ -143,13 +143,15 @@ bool BattleClass::DamageActionExec() {
         } else {
             FoldPendingResult(actor);
         }
+        // A member counters only what changed it; the hit's own bits are read before the mask drops them.
+        const bool changed = actor.resultBits.Has(Results::FromWord(0x3f1u));
         actor.resultBits &= kResultKeptByDisplay;
         actor.resultBits |= Result::ReadyToApply;
         const bool periodic = flow.battleState.Has(BattleStateBit::StartScripts | BattleStateBit::PeriodicHit);
         if (!periodic && !actor.actionFlags.Has(ActionFlag::DrainReceiver) && !actor.Has(Status::Confused) &&
-            !ending.endingBattle && (!actor.IsParty() || actor.resultBits.Has(Results::FromWord(0x3f1u)))) {
+            !ending.endingBattle && (!actor.IsParty() || changed)) {
             actor.resultBits |= Result::CounterPending;
-            if (actor.hitsTaken < 2) ++actor.hitsTaken;
+            if (actor.counterCount < 2) ++actor.counterCount;
         }
         actor.evadeKind = 0;
         actor.reactionItem = -1;
