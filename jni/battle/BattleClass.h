@@ -244,7 +244,7 @@ public:
     int GetActionActSetNum(BTLACT& actor);
     bool IsChrAction();
     bool ChrActionExec();
-    void UpdateActionSerial();                                   // the serial rule; run before each dispatcher pass
+    bool UpdateActionSerial();                                   // the serial rule; true when anything still runs
     void RunActionStep(BTLACT& actor, btl::ActionEntry& entry);  // the dispatcher's table
     int CalcBtlRand(int n);
     bool MovePos(BTLACT& actor, int x, int y, int frames, int animId);  // action/ActorMoves.cpp

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/battle/ActionFixture.h"
 
 using namespace btl;
@@ -8,10 +10,11 @@ namespace {
 
 constexpr int kAttackCommand = 1;
 constexpr int kAttackAction = 1;
+constexpr int kFistPower = 37;
 
 class AttackRunTest : public ActionTest {
 protected:
-    AttackRunTest() : member(Actor(0)), enemy(Actor(kFirstEnemySlot, 100)) {
+    AttackRunTest() : member(Actor(0)), enemy(Actor(kFirstEnemySlot, 100)), programs_(kProgramBareHands + 1) {
         Command(kAttackCommand, kAttackAction);
         battle.schedule.startScriptsDone = 1;
         for (int i = 0; i < kActorCount; ++i) battle.schedule.gaugeOrder[i] = i;
@@ -19,6 +22,20 @@ protected:
         member.isAnimated = 1;
         member.atbMax = 480.0f;
         enemy.atbMax = 480.0f;
+        // The bare hands' program: the hand's attack value once (attack kind 19, multiplier kind 12), a sure hit
+        // (hit kind 4) and no defence (kind 3), so no roll decides the damage. Both fists strike with 37, and the
+        // attacker's percentages are those a battle's actor set-up gives.
+        programs_[kProgramBareHands] = {
+            19, 12, 4,
+            3,  0,  static_cast<int32_t>(ProgramFlag::Physical) | static_cast<int32_t>(ProgramFlag::ChangesHp)};
+        game.master.damagePrograms = programs_.data();
+        game.master.damageProgramCount = static_cast<int>(programs_.size());
+        for (HAND_STATUS& hand : game.state.members[0].hands) hand.attack = kFistPower;
+        member.attackPct = member.multiplierPct = member.multiplierPct2 = 100;
+    }
+    ~AttackRunTest() override {
+        game.master.damagePrograms = nullptr;
+        game.master.damageProgramCount = 0;
     }
 
     // One update as the battle's main step runs it: the schedule goes on only when nothing waits.
@@ -34,11 +51,13 @@ protected:
 
     BTLACT& member;
     BTLACT& enemy;
+
+private:
+    std::vector<DAMAGE_PROGRAM_DATA> programs_;
 };
 
-// The member's chosen attack runs from the command queue through the command driver and the attack to the damage
-// display and the application, and every stack is empty at the end. The damage rules are not built yet and give no
-// hit, so the test writes the hit they give once the attack has aimed and struck.
+// The member's chosen attack runs from the command queue through the command driver and the attack, whose hit the
+// damage rules work out, to the damage display and the application, and every stack is empty at the end.
 TEST_F(AttackRunTest, AChosenAttackLowersTheEnemysHitPointsAndLeavesEveryStackEmpty) {
     member.selCommand = kAttackCommand;
     member.selCount = 1;
@@ -64,11 +83,10 @@ TEST_F(AttackRunTest, AChosenAttackLowersTheEnemysHitPointsAndLeavesEveryStackEm
             struck = true;
             ASSERT_EQ(battle.targets.atkTargetBuf.count, 1);
             EXPECT_EQ(battle.targets.atkTargetBuf.actors[0], &enemy);
-            // What the stand-in damage rules give: nothing.
-            EXPECT_EQ(enemy.hpDelta, 0);
-            EXPECT_FALSE(enemy.resultBits.Has(Result::Affected));
-            enemy.hpDelta = -37;
-            enemy.resultBits |= Result::Affected | Result::HpChange | Result::Hurt;
+            EXPECT_EQ(member.damageProgramId, kProgramBareHands);
+            EXPECT_EQ(enemy.hpDelta, -kFistPower);
+            EXPECT_TRUE(enemy.resultBits.HasAll(Result::Affected | Result::HpChange | Result::Hurt));
+            EXPECT_TRUE((enemy.hitTakenBits & HitTaken::Physical) != 0);
         }
     }
     EXPECT_TRUE(struck);
@@ -78,7 +96,7 @@ TEST_F(AttackRunTest, AChosenAttackLowersTheEnemysHitPointsAndLeavesEveryStackEm
     Update();  // the next update's serial rule finds nothing running
     EXPECT_EQ(battle.actions.actionSerial, -1);
     EXPECT_FALSE(battle.IsChrAction());
-    EXPECT_EQ(enemy.hp, 63);
+    EXPECT_EQ(enemy.hp, 100 - kFistPower);
     EXPECT_EQ(enemy.hpAcc, 0);
     EXPECT_FALSE(enemy.Has(Status::Defeated));
     EXPECT_EQ(enemy.hitCount, 1);

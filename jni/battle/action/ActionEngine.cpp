@@ -2,6 +2,8 @@
 // lets the newest action (or script) run alone, the dispatcher that steps them once per update, and the battle's
 // roll. Game thread.
 
+#include <algorithm>
+
 #include "battle/BattleClass.h"
 #include "game/GameClass.h"
 #include "game/shell/App.h"
@@ -113,18 +115,24 @@ bool BattleClass::IsChrAction() {
     return false;
 }
 
-// The newest running action or script decides the serial: it is lowered to the highest one left, never raised.
-void BattleClass::UpdateActionSerial() {
+// The newest running action or script decides the serial: it is lowered to the highest one left, never raised,
+// and falls to -1 once nothing runs.
+bool BattleClass::UpdateActionSerial() {
+    bool found = false;
     int32_t highest = -1;
     for (int32_t slot : actions.actionSet) {
         if (slot < 0 || slot >= kActorCount) continue;
         const ActionEntry* top = act[slot].Top();
-        if (top != nullptr && top->serial > highest) highest = top->serial;
+        if (top == nullptr) continue;
+        found = true;
+        highest = std::max(highest, top->serial);
     }
     for (int i = 0; i <= script.scriptDepth && i < kScriptContexts; ++i) {
-        if (script.scriptContext[i].serial > highest) highest = script.scriptContext[i].serial;
+        found = true;
+        highest = std::max(highest, script.scriptContext[i].serial);
     }
     if (highest < actions.actionSerial) actions.actionSerial = highest;
+    return found;
 }
 
 bool BattleClass::ChrActionExec() {
