@@ -107,7 +107,6 @@ TEST_F(ApplicationTest, TheApplicationChangesHpAndMpWithinTheirLimits) {
         {Statuses{}, Statuses{}, 100, 10, -300, -30, 0, 0},
         {Statuses{}, Statuses{}, 990, 95, 30, 30, 999, 99},
         {Status::Thrall, Statuses{}, 100, 10, -30, -3, 100, 10},  // a thrall keeps both
-        {Status::Thrall, Status::Thrall, 100, 10, -30, -3, 70, 10},
     };
     for (const auto& c : cases) {
         BTLACT& a = Actor(4, c.hp);
@@ -123,6 +122,31 @@ TEST_F(ApplicationTest, TheApplicationChangesHpAndMpWithinTheirLimits) {
         EXPECT_EQ((a.hitTakenBits & HitTaken::Damaged) != 0, c.hpAfter < c.hp);
         a.hitTakenBits = 0;
         a.isActing = 0;
+    }
+
+    // A thrall whose condition ends takes the HP change (never the MP change) and then, as the condition ends, comes
+    // back with 1 to 9 HP, or with the healing it received when that is more.
+    BTLACT& hurt = Actor(5, 100);
+    BTLACT& healed = Actor(6, 100);
+    for (BTLACT* a : {&hurt, &healed}) {
+        a->status = Status::Thrall;
+        a->mp = 10;
+        a->mpAcc = -3;
+        a->statusToRemoveAcc = Status::Thrall;
+        a->isActing = 1;
+    }
+    hurt.hpAcc = -30;
+    healed.hpAcc = 50;
+    EXPECT_TRUE(battle.ReflectionDamageOne(hurt));
+    EXPECT_TRUE(battle.ReflectionDamageOne(healed));
+    EXPECT_GE(hurt.hp, 1);
+    EXPECT_LE(hurt.hp, 9);
+    EXPECT_TRUE((hurt.hitTakenBits & HitTaken::Damaged) != 0);
+    EXPECT_EQ(healed.hp, 50);
+    EXPECT_FALSE((healed.hitTakenBits & HitTaken::Damaged) != 0);
+    for (const BTLACT* a : {&hurt, &healed}) {
+        EXPECT_EQ(a->mp, 10);
+        EXPECT_FALSE(a->Has(Status::Thrall));
     }
 }
 
