@@ -23,8 +23,8 @@ int BattleClass::IsAbilityUse(BTLACT& /*actor*/, int /*ability*/) {
     return 0;
 }
 
-// What the actions call of the actors, targets, schedule, commands, conditions, messages, scripts, damage rules,
-// job commands and enemy actions. An action without its body here drops itself, so no battle waits on it.
+// What the actions call of the job commands and enemy actions and of the messages, and the palettes and the throw
+// effect of the actions' effects. An action without its body here drops itself, so no battle waits on it.
 void BattleClass::ActionChainExprosion(BTLACT& actor, btl::ActionEntry& /*entry*/) {
     ResetAction(actor);
 }
