@@ -244,6 +244,7 @@ public:
     int GetActionActSetNum(BTLACT& actor);
     bool IsChrAction();
     bool ChrActionExec();
+    bool UpdateActionSerial();                                   // the serial rule; true when anything still runs
     void RunActionStep(BTLACT& actor, btl::ActionEntry& entry);  // the dispatcher's table
     int CalcBtlRand(int n);
     bool MovePos(BTLACT& actor, int x, int y, int frames, int animId);  // action/ActorMoves.cpp
@@ -266,10 +267,18 @@ public:
 
     // ---- Attack and magic actions (action/Attack.cpp, action/MagicAction.cpp) ----
     void ChrActionAttack(BTLACT& actor, btl::ActionEntry& entry);
+    void AttackTargets(BTLACT& actor, btl::ActionEntry& entry);  // the hit of one hand
+    void CastWeaponMagic(BTLACT& actor, int magic, bool swings);
+    void AimSavedMagic(BTLACT& actor, int magic);
     void ChrActionMagic(BTLACT& actor, btl::ActionEntry& entry);  // action/MagicAction.cpp
     void ChrActionMagicUse(BTLACT& actor, btl::ActionEntry& entry);
     void ChrActionPlayMagicEffect(BTLACT& actor, btl::ActionEntry& entry);
     bool IsMagicUse(BTLACT& actor, int magic);
+    void PlayCastStart(BTLACT& actor, const MGC_DATA& magic);
+    void UseItemStep(BTLACT& actor, btl::ActionEntry& entry);
+    void MixItemsStep(BTLACT& actor, btl::ActionEntry& entry, uint32_t commandFlags);
+    void UseMagicStep(BTLACT& actor, btl::ActionEntry& entry);
+    void ShowNamedMessage(int message, const char* name);  // a battle message with one name for its "%s"
 
     // ---- Effects and palettes of actions (action/ActionEffects.cpp) ----
     void PlayTargetMagicEffect(int magic, BTLACT& caster, bool withPalette);
@@ -354,6 +363,8 @@ public:
     void FoldPendingResult(BTLACT& actor);
     void PlayDamageEfc(BTLACT& actor, bool hp);
     void PlayMissEfc(BTLACT& actor);
+    QelEfcCtrl* PlayDamagePopup(BTLACT& actor, bool hp);  // null when nothing shows
+    QelEfcCtrl* PlayMissPopup(BTLACT& actor);
     void StartReflectionDamage(bool wait);  // damage/Application.cpp
     bool ReflectionDamage();
     bool ReflectionDamageOne(BTLACT& actor);

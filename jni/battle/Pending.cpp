@@ -3,34 +3,10 @@
 
 #include "battle/BattleClass.h"
 
-int BattleClass::CalcBtlRand(int /*n*/) {
-    return 0;
-}
-
-void BattleClass::SetStartAction(BTLACT& /*actor*/, int /*id*/, bool /*keepStatusDisplay*/) {}
-void BattleClass::SetPlayAction(BTLACT& /*actor*/, int /*id*/) {}
-void BattleClass::ResetChrAction(BTLACT& /*actor*/) {}
-void BattleClass::SetChrWaitAnim(BTLACT& /*actor*/) {}
-bool BattleClass::MovePos(BTLACT& /*actor*/, int /*x*/, int /*y*/, int /*frames*/, int /*animId*/) {
-    return false;
-}
 int BattleClass::CreateTargetIDList(BTLACT& /*actor*/, int* /*out*/, int /*kind*/, int /*targetType*/) {
     return 0;
 }
 
-bool BattleClass::IsChrAction() {
-    return false;
-}
-bool BattleClass::ChrActionExec() {
-    return false;
-}
-void BattleClass::SetAllWaitAnime() {}
-bool BattleClass::DamageActionExec() {
-    return false;
-}
-bool BattleClass::ReflectionDamage() {
-    return false;
-}
 void BattleClass::ResetMenuSelectParam() {}
 void BattleClass::StartBattleMenu(BTLACT& /*actor*/) {}
 void BattleClass::EndBattleMenu(bool /*commit*/) {}
@@ -43,53 +19,136 @@ void BattleClass::TopMessageExec() {}
 void BattleClass::EndBottomMessage() {}
 void BattleClass::BottomMsgExec() {}
 
-// What the scripts call of the schedule, commands, falls, actions, effects, damage, background and messages.
-void BattleClass::ResetAction(BTLACT& /*actor*/) {}
-bool BattleClass::MoveBasePos(BTLACT& /*actor*/, int /*frames*/, bool /*keepFacing*/) {
-    return false;
-}
-
-void BattleClass::CalcDispel(BTLACT& /*actor*/) {}
-void BattleClass::FreeChrWaitMotion(BTLACT& /*actor*/) {}
 int BattleClass::IsAbilityUse(BTLACT& /*actor*/, int /*ability*/) {
     return 0;
 }
-bool BattleClass::IsMagicUse(BTLACT& /*actor*/, int /*magic*/) {
-    return false;
+
+// What the actions call of the job commands and enemy actions and of the messages, and the palettes and the throw
+// effect of the actions' effects. An action without its body here drops itself, so no battle waits on it.
+void BattleClass::ActionChainExprosion(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
 }
-void BattleClass::SetMimicryCommand(BTLACT& /*actor*/) {}
-void BattleClass::StartDamageAction(bool /*wait*/) {}
-void BattleClass::StartReflectionDamage(bool /*wait*/) {}
-void BattleClass::StartTopMessageWait(const char* /*text*/) {}
-// What the scene drawing calls of the messages, the command menu, the target window and the command costs.
+void BattleClass::ActionMyExprosion(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandCatch(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandControl(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandDance(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandHissatu(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandMeiyaku(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandMimicry(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandMineuti(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandPrediction(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandRelease(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandSentence(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandSteal(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandStealAttack(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandSummonCall(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionCommandThrow(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionDeadRouletteExec(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionProtection(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionScan(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionStealExec(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::ChrActionSummonEnemy(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionAllDead(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionBariaChange(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionBossDead(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionBossDead2(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionChangeHider(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionDead(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionReturn(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionSandWorm(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionSetEnableChara(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionShrink(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionSliceDead(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionStalker(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionStart(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionSwap(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionTransform(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::EneActionTransformFlicker(BTLACT& actor, btl::ActionEntry& /*entry*/) {
+    ResetAction(actor);
+}
+void BattleClass::SetTargetPalNormal() {}
+void BattleClass::StartFlushPalette(BTLACT& /*actor*/) {}
+void BattleClass::StartTopMessageIcon(const char* /*text*/, int /*frames*/, int /*icon*/) {}
+void BattleClass::SetTargetPalRotate(int /*colour*/) {}
+
+// What the drawing and the effects call of the command menu, messages and palettes.
 void BattleClass::TopMessageDraw(QelGraphics3D* /*g*/) {}
 void BattleClass::BottomMsgDraw(QelGraphics3D* /*g*/) {}
 void BattleClass::DrawMenuActCursor(QelGraphics3D* /*g*/) {}
 void BattleClass::BattleMenuDraw(QelGraphics3D* /*g*/) {}
 void BattleClass::DrawTargetCursor(QelGraphics3D* /*g*/, int /*slot*/, int /*alpha*/) {}
-bool BattleClass::IsAtkRangeBack(BTLACT& /*actor*/) {
-    return false;
-}
-bool BattleClass::MoveActionPos(BTLACT& /*actor*/, int /*frames*/) {
-    return false;
-}
-bool BattleClass::SetChrWaitMotion(BTLACT& /*actor*/) {
-    return false;
-}
 void BattleClass::PlayThrowItemEffect(BTLACT& /*actor*/, BTLACT* /*target*/) {}
 void BattleClass::SetPaletteFade(BTLACT& /*actor*/, int /*colour*/) {}
 void BattleClass::SetPalRotate(BTLACT& /*actor*/, int /*colour*/, int /*delay*/) {}
 void BattleClass::SetTargetPalFade(int /*colour*/) {}
-void BattleClass::SetTargetPalRotate(int /*colour*/) {}
-void BattleClass::SetUseWeaponParamForHand(BTLACT& /*actor*/, int /*hand*/) {}
-void BattleClass::SetUseMagicParam(BTLACT& /*actor*/, int /*magic*/) {}
-void BattleClass::SetTargetNormalPhysicAttack(BTLACT& /*actor*/, bool /*negate*/) {}
-void BattleClass::SetTargetMagicDamage(BTLACT& /*caster*/) {}
-int BattleClass::CalcStealMoney(BTLACT& /*thief*/, BTLACT& /*enemy*/) {
-    return 0;
-}
-int BattleClass::CalcSteal(BTLACT& /*thief*/, BTLACT& /*enemy*/) {
-    return 0;
-}
-void BattleClass::ReservDamageAction() {}
 void BattleClass::StartBottomMessage(const char* /*text*/) {}

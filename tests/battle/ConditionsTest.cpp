@@ -239,7 +239,7 @@ TEST_F(BattleRulesTest, SongsFlowIntoTheirSidesBonusAndASummonedSingerAddsNothin
 TEST_F(BattleRulesTest, AFallenMemberLosesWhatItHadPendingAndKeepsOnlyItsLastingLooks) {
     Command(1);
     BTLACT& a = Actor(0);
-    a.status = Status::Poison | Status::FormA | Status::Haste | Status::Slow | Status::Sap;
+    a.status = Status::Poison | Status::FormA | Status::Haste | Status::Slow | Status::Sap | Status::KeptOnFallHigh;
     a.statusEx = StatusEx::Guarding | StatusEx::Away;
     a.resultBits = Result::TurnedRound | Result::AwaitingMenu;
     a.atbValue = 480.0f;
@@ -249,7 +249,8 @@ TEST_F(BattleRulesTest, AFallenMemberLosesWhatItHadPendingAndKeepsOnlyItsLasting
     battle.schedule.extraTurnOpen = 1;
     battle.schedule.extraTurnActor = &a;
     battle.DeadBtlCharacter(&a, true, true);
-    EXPECT_EQ(a.status.ToWord(), (Status::Defeated | Status::FormA | Status::Slow).ToWord());
+    // Slow survives the fall's own mask but not the dispel that comes before it.
+    EXPECT_EQ(a.status.ToWord(), (Status::Defeated | Status::FormA | Status::KeptOnFallHigh).ToWord());
     EXPECT_EQ(a.statusEx.ToWord(), StatusExes(StatusEx::Away).ToWord());
     EXPECT_EQ(a.resultBits.ToWord(), Results(Result::TurnedRound).ToWord());
     EXPECT_EQ(a.atbValue, 0.0f);

@@ -12,6 +12,7 @@ class BattleFlowTest : public GameObjectTest {
 protected:
     BattleFlowTest() : battle(game.battle) {
         battle.InitBtlAct();
+        battle.InitActionActWork();  // no action runs, as the scene's start leaves it
         for (int slot = 0; slot < btl::kPartySlots; ++slot) {
             game.state.party[slot] = slot;
             BTLACT& actor = battle.act[slot];

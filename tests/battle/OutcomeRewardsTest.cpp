@@ -54,12 +54,12 @@ TEST(OutcomeRules, PackTextsTakeNamesForTheirPlaceholdersAndNothingElse) {
     };
     for (const Case& c : cases) {
         char out[64];
-        FillNames(out, sizeof out, c.text, c.names, c.count);
+        EXPECT_EQ(FillMessageNames(out, sizeof out, c.text, c.names, c.count), c.text != nullptr);
         EXPECT_EQ(out, c.expected);
     }
     char small[6];
     const char* kana[] = {"\xE3\x81\x82\xE3\x81\x84"};  // two three-byte characters
-    FillNames(small, sizeof small, "%s", kana, 1);
+    FillMessageNames(small, sizeof small, "%s", kana, 1);
     EXPECT_STREQ(small, "\xE3\x81\x82");  // cut before the character that does not fit
 }
 

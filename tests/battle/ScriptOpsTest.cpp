@@ -147,7 +147,6 @@ TEST_F(ScriptOpsTest, WaitsYieldAndEndPhasesSuspend) {
         {"no layer", BattleScript().Op(Op::FadeWait, {Byte(3)}), 1, 0},
         {"effects", BattleScript().Op(Op::EffectWait), 1, 0x8},
         {"moves", BattleScript().Op(Op::MoveWait), 1, 0x4},
-        {"swap", BattleScript().Op(Op::Swap), 1, 0},
         {"damage display", BattleScript().Op(Op::DamageDisplay), 1, 0},
         {"application", BattleScript().Op(Op::Apply), 1, 0},
         {"end phase", BattleScript().Op(Op::EndPhase), 0, 0},
@@ -167,6 +166,21 @@ TEST_F(ScriptOpsTest, WaitsYieldAndEndPhasesSuspend) {
         EXPECT_EQ(battle.script.btlFlag[1], 1);
     }
     EXPECT_EQ(battle.flow.phase, Phase::End);
+
+    // The swap starts the group change on the character; like every started action it makes the schedule wait for
+    // running effects, and its newer serial holds the script until it is over.
+    battle.flow.waitFlags = {};
+    battle.script.btlFlag[1] = 0;
+    EXPECT_EQ(Run(BattleScript().Op(Op::Swap).Flag(2, 1, 0).End()), 1);
+    EXPECT_EQ(battle.flow.waitFlags.ToWord(), 0x8u);
+    ASSERT_NE(enemy.Top(), nullptr);
+    EXPECT_EQ(enemy.Top()->actionId, static_cast<int>(ActionId::Swap));
+    EXPECT_EQ(battle.BattleScriptExec(), 0);
+    EXPECT_EQ(battle.script.btlFlag[1], 0);
+    battle.ResetAction(enemy);  // the group change is over
+    EXPECT_TRUE(battle.CheckActionWait());
+    EXPECT_EQ(battle.BattleScriptExec(), 0);
+    EXPECT_EQ(battle.script.btlFlag[1], 1);
 
     battle.flow.waitTimer = 9;
     Run(BattleScript().Wait(6));

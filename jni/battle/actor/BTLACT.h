@@ -273,10 +273,9 @@ struct BTLACT {
     int32_t hpAcc, mpAcc;
     btl::Statuses statusToAddAcc, statusToRemoveAcc;
     int32_t statusTimeAcc[btl::kStatusBits];
-    int32_t hitsTaken;  // 0-2
     int32_t hitCount;
     int32_t learnList[btl::kLearnListSize];  // 0 free
-    int32_t counterCount;
+    int32_t counterCount;  // counters still due: one for each damage display that hit the actor, at most 2
 
     // Who hit whom (damage/).
     BTLACT* lastAttacker;

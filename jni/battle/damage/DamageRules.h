@@ -205,6 +205,27 @@ constexpr int32_t LimitMpDelta(int64_t delta) {
 
 // The conditions that those an actor has keep from being added (the blocking pairs of status word 0).
 Statuses BlockedStatuses(Statuses present);
+// The digits of a popup number |n|, most significant first, at most five (99999); 0 shows one digit. Gives the count.
+constexpr int DamageDigits(int32_t n, int digits[5]) {
+    int64_t v = n < 0 ? -int64_t{n} : int64_t{n};
+    if (v > 99999) v = 99999;
+    int count = 0;
+    int reversed[5] = {};
+    do {
+        reversed[count++] = static_cast<int>(v % 10);
+        v /= 10;
+    } while (v > 0 && count < 5);
+    for (int i = 0; i < count; ++i) digits[i] = reversed[count - 1 - i];
+    return count;
+}
+
+// The height of a popup over an actor: not below 24 nor above 259 - half the model's height.
+constexpr float PopupHeight(float y, float modelHeight) {
+    const float top = 259.0f - modelHeight / 2.0f;
+    if (y > top) y = top;
+    if (y < 24.0f) y = 24.0f;
+    return y;
+}
 
 // The target mode a magic picks by itself from its target bits.
 int MagicDefaultTarget(int targetBits);

@@ -15,9 +15,11 @@ inline constexpr int kTopMessageTapCloses = -2;
 inline constexpr int kBottomLinesPerPage = 4;
 inline constexpr int kBottomPageWait = 10;
 
-// Copies `text` into `out` (size bytes, at least 1), putting `names` in for its "%s" in order; nothing else in the
-// text is interpreted, a missing name leaves its "%s" empty, and a long result is cut before a UTF-8 sequence.
-inline void FillMessageNames(char* out, size_t size, const char* text, const char* const* names, int count) {
+// Copies `text` into `out` (`size` bytes with the terminator), putting `names` in for its "%s" in order; nothing else
+// in the text is interpreted ("%%" is no escape), a missing or null name leaves its "%s" empty, and a long result is
+// cut before a UTF-8 sequence that does not fit whole. Gives false, and an empty text, when there is no message.
+inline bool FillMessageNames(char* out, size_t size, const char* text, const char* const* names, int count) {
+    if (out == nullptr || size == 0) return false;
     size_t n = 0;
     int used = 0;
     auto put = [&](char c) {
@@ -25,7 +27,7 @@ inline void FillMessageNames(char* out, size_t size, const char* text, const cha
     };
     for (const char* p = text; p != nullptr && *p != '\0'; ++p) {
         if (p[0] == '%' && p[1] == 's') {
-            const char* name = used < count ? names[used] : nullptr;
+            const char* name = names != nullptr && used < count ? names[used] : nullptr;
             ++used;
             for (const char* q = name; q != nullptr && *q != '\0'; ++q) put(*q);
             ++p;
@@ -44,6 +46,7 @@ inline void FillMessageNames(char* out, size_t size, const char* text, const cha
         }
     }
     out[n] = '\0';
+    return text != nullptr;
 }
 
 struct TopMessage {

@@ -244,7 +244,7 @@ void BattleClass::ReleaseBattleImages() {
 }
 
 void BattleClass::BattleScadule() {
-    if (DamageActionExec()) return;
+    if (damage.damageDisplayOn != 0 && DamageActionExec()) return;
     if (damage.reflectionPending != 0 && ReflectionDamage()) return;
     if (CheckActionWait()) {
         if (ChrActionExec()) return;

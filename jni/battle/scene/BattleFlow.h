@@ -302,8 +302,5 @@ int AddReward(int total, int n, int percent, int limit);
 int ShareExperience(int experience, int sharers);
 // What a member gains: the share, plus max(1, share x bonus / 100) when the member has an experience bonus.
 int MemberExperience(int share, int bonus);
-// Copies a message from the pack into `out`, putting `names` in for its "%s" in order; nothing else of the text is
-// interpreted ("%%" stays as it is). A null text gives "". The result is cut at a UTF-8 boundary to fit.
-void FillNames(char* out, int size, const char* text, const char* const* names, int count);
 
 }  // namespace btl

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "battle/BattleClass.h"
 #include "game/GameClass.h"
@@ -42,39 +41,7 @@ bool Shares(const BTLACT& actor) {
     return actor.inUse != 0 && !ActorDown(actor) && !actor.HasEx(StatusEx::Hidden | StatusEx::Removed);
 }
 
-// Cuts at the last whole UTF-8 character that fits `size` - 1 bytes.
-int FitUtf8(const char* text, int length, int room) {
-    if (length <= room) return length;
-    int cut = room;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return cut;
-}
-
 }  // namespace
-
-void btl::FillNames(char* out, int size, const char* text, const char* const* names, int count) {
-    if (out == nullptr || size <= 0) return;
-    out[0] = '\0';
-    if (text == nullptr) return;
-    int used = 0, next = 0;
-    const int room = size - 1;
-    auto append = [&](const char* piece, int length) {
-        const int fit = FitUtf8(piece, length, room - used);
-        std::memcpy(out + used, piece, static_cast<size_t>(fit));
-        used += fit;
-        return fit == length;
-    };
-    for (const char* p = text; *p != '\0';) {
-        const char* mark = std::strstr(p, "%s");
-        const int length = mark != nullptr ? static_cast<int>(mark - p) : static_cast<int>(std::strlen(p));
-        if (!append(p, length) || mark == nullptr) break;
-        const char* name = next < count && names[next] != nullptr ? names[next] : "";
-        ++next;
-        if (!append(name, static_cast<int>(std::strlen(name)))) break;
-        p = mark + 2;
-    }
-    out[used] = '\0';
-}
 
 void BattleClass::BattleScaduleWin() {
     GameClass& game = Game();
@@ -268,8 +235,7 @@ void BattleClass::ShowLearntMagic(int message, int magic) {
     const MGC_DATA* data = game.GetMgcData(magic);
     const char* names[1] = {data != nullptr ? data->name : ""};
     char filled[kTopMessageBytes];
-    FillNames(filled, sizeof filled, line, names, 1);
-    if (line != nullptr) StartTopMessage(filled, kTopMessageStays);
+    if (FillMessageNames(filled, sizeof filled, line, names, 1)) StartTopMessage(filled, kTopMessageStays);
     SetWaitKeyPress(kProceedKeys, kMessageKeyMinimum);
     game.LearnMagicGlobal(magic);
 }

@@ -202,23 +202,9 @@ int BattleClass::BattleScriptExec() {
     }
 }
 
+// Actions and scripts share one run order: the engine's serial rule, which also tells whether either still runs.
 bool BattleClass::CheckActionWait() {
-    bool found = false;
-    int32_t highest = INT32_MIN;
-    for (int i = 0; i < kActorCount; ++i) {
-        BTLACT* actor = ActorOf(*this, actions.actionSet[i]);
-        if (actor == nullptr) continue;
-        if (const ActionEntry* top = actor->Top(); top != nullptr) {
-            highest = std::max(highest, top->serial);
-            found = true;
-        }
-    }
-    for (int i = 0; i <= script.scriptDepth && i < kScriptContexts; ++i) {
-        highest = std::max(highest, script.scriptContext[i].serial);
-        found = true;
-    }
-    if (found && highest < actions.actionSerial) actions.actionSerial = highest;
-    return found;
+    return UpdateActionSerial();
 }
 
 void BattleClass::UpdateMenuCommandScript(int ability, int /*unused*/) {
