@@ -253,6 +253,8 @@ TEST_F(MapScreen, PlacesAreSortedByKeyAndListedByTheirTabsType) {
     EXPECT_EQ(EntryText(3), "");
     EXPECT_EQ(list()->items[2].value, 3);        // the entry remembers the place's array index
     EXPECT_EQ(image()->getPointNameIndex(), 2);  // the first entry's place is selected
+    Updates(1);
+    run_.Gl().SaveScreenshot("menu-map-names");
 
     TapAt(kTabX[1], kTabY);
     EXPECT_EQ(map()->pointType(), 3);
