@@ -31,7 +31,6 @@ constexpr int kWorldW = 48, kWorldH = 32;
 constexpr float kTabX[2] = {496, 592};
 constexpr float kTabY = 16;
 constexpr float kListX = 480, kFirstRowY = 86;  // the middle of the place list's first row
-constexpr float kRowHeight = 29;
 
 // One event header as the map stores it: an area event at a cell, with its mark, name and sort key.
 struct PlaceHeader {
@@ -335,6 +334,31 @@ TEST_F(MapScreen, PinchZoomsDragPansTapCentresAndBackCloses) {
     Updates(3);
     EXPECT_EQ(screen(), menu::kMenuNone);
     EXPECT_FALSE(GetTexture(menu::parts::map::kWorldMapTextureSlot)->HasName());
+}
+
+// The selected place shows for 16 draws of every 32 in its type's colour, whatever the zoom.
+TEST_F(MapScreen, TheSelectedPlaceBlinksSixteenDrawsInThirtyTwo) {
+    ASSERT_TRUE(OpenFromField(true));
+    const MapChipData& gate = Gate();
+    ASSERT_EQ(image()->getPointNameIndex(), gate.nameID);
+    const int base = menu::parts::map::kConstantPointColours + 3 * 2;
+    const uint32_t colour = 0xFF000000u | static_cast<uint32_t>(field().constants.U8(base)) << 16 |
+                            static_cast<uint32_t>(field().constants.U8(base + 1)) << 8 |
+                            static_cast<uint32_t>(field().constants.U8(base + 2));
+    const int x = static_cast<int>(gate.cellX * 320.0f / kWorldW + 320.0f / kWorldW / 2);
+    const int y = static_cast<int>(72 + gate.cellY * 264.0f / kWorldH + 264.0f / kWorldH / 2);
+    int shown = 0, changes = 0;
+    bool last = false;
+    for (int frame = 0; frame < 64; ++frame) {
+        run_.Render();
+        const bool on = run_.PixelAt(x, y) == colour;
+        shown += on ? 1 : 0;
+        if (frame > 0 && on != last) ++changes;
+        last = on;
+    }
+    EXPECT_EQ(shown, 32);
+    EXPECT_LE(changes, 4);
+    EXPECT_GE(changes, 3);
 }
 
 // The pad: the tab keys zoom in 0.2 steps about the rectangle's (x + w) / 2, (y + h) / 2; the grid key switches pad

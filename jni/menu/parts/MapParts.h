@@ -69,7 +69,6 @@ public:
     bool isZoomed() const { return zoomX_ > kMinZoom || zoomY_ > kMinZoom; }
     fVector2 getZoom() const { return {zoomX_, zoomY_}; }
     int getPointNameIndex() const { return selectNameID_; }
-    int getBlinkCounter() const { return blinkCounter_; }
     // Where the zoom keys zoom about: ((x + width) / 2, (y + height) / 2) of the screen rectangle.
     fVector2 getZoomPoint() const { return {(screenX_ + screenW_) / 2.0f, (screenY_ + screenH_) / 2.0f}; }
 
