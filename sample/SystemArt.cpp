@@ -11,6 +11,7 @@
 #include "game/services/DrawingCells.h"
 #include "sample/Icons.h"
 #include "sample/MenuArt.h"
+#include "sample/MenuMapArt.h"
 #include "sample/PixelArt.h"
 #include "sample/SampleGame.h"
 
@@ -208,6 +209,7 @@ kkkwwkkk
     cells[293] = packer.Place(icons::MagicIcon(Magic::Song).Greyed());
 
     AddMenuCells(packer, cells);
+    AddMapCells(packer, cells);
     return {packer.Sheet(), cells};
 }
 

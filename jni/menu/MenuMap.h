@@ -50,6 +50,12 @@ public:
     void onDraw(QelGraphics3D* /*g*/) override {}
     void onExecute() override;
 
+    parts::map::WorldMapImage* image() const { return image_; }
+    parts::map::AreaNameListWindow* areaList() const { return areaList_; }
+    int pointType() const { return pointType_; }
+    const parts::map::MapChipData* places() const { return places_; }
+    int placeCount() const { return placeCount_; }
+
 private:
     void createBackButton();
     void createTitle();

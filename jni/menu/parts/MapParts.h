@@ -67,6 +67,10 @@ public:
     bool isPadPan() const { return padPan_ != 0; }
     void setPadPan(bool on) { padPan_ = on ? 1 : 0; }
     bool isZoomed() const { return zoomX_ > kMinZoom || zoomY_ > kMinZoom; }
+    fVector2 getZoom() const { return {zoomX_, zoomY_}; }
+    int getPointNameIndex() const { return selectNameID_; }
+    // Where the zoom keys zoom about: ((x + width) / 2, (y + height) / 2) of the screen rectangle.
+    fVector2 getZoomPoint() const { return {(screenX_ + screenW_) / 2.0f, (screenY_ + screenH_) / 2.0f}; }
 
     int slide() override;
     void drawFront(QelGraphics3D* g) override;
