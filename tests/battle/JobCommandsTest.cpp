@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <vector>
 
+#include "qelFramework/animation/ObjCtrl.h"
 #include "tests/battle/ActionFixture.h"
 
 using namespace btl;
@@ -160,10 +162,15 @@ TEST_F(JobCommandsTest, AReleasedMonsterAppearsCastsItsMagicAndLeaves) {
     monsters[kEnemyId].summonMagic = kSummonMagic;
     magic[kSummonMagic].targetBits = 0;
     BTLACT& monster = battle.act[kSummonSlot];
+    constexpr int kObjects = 2;
+    game.objPool.items = new QelObjCtrl[kObjects];
+    game.objPool.count = kObjects;
+    game.objPool.Initialize();
     member.caughtMonster = kEnemyId;
     bool appeared = false, cast = false, summonerNoted = false;
     const int updates = Run(static_cast<int>(ActionId::Release), &enemy, [&] {
-        appeared |= monster.inUse && monster.side == ActorSide::Summon && monster.HasEx(StatusEx::Summoned);
+        appeared |= monster.inUse && monster.side == ActorSide::Summon && monster.HasEx(StatusEx::Summoned) &&
+                    monster.objCtrl != nullptr;
         cast |= monster.actDepth >= 0 && monster.actStack[0].actionId == 101 && monster.currentMagic == kSummonMagic;
         summonerNoted |= battle.damage.summoner == &member;
     });
@@ -175,6 +182,14 @@ TEST_F(JobCommandsTest, AReleasedMonsterAppearsCastsItsMagicAndLeaves) {
     EXPECT_EQ(battle.damage.summoner, nullptr);
     EXPECT_EQ(member.caughtMonster, -1);
     for (int slot = 0; slot < kPartySlots; ++slot) EXPECT_FALSE(battle.act[slot].HasEx(StatusEx::Hidden));
+    EXPECT_EQ(game.objPool.head, nullptr);  // the monster's object went back to the pool
+    for (int i = 0; i < kObjects; ++i) {
+        if (game.objPool.items[i].isUse) game.objPool.items[i].Finalize();
+    }
+    game.objPool.Initialize();
+    delete[] game.objPool.items;
+    game.objPool.items = nullptr;
+    game.objPool.count = 0;
 
     MessageShown();
     appeared = false;

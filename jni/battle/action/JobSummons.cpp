@@ -246,10 +246,7 @@ void BattleClass::ChrActionSummonEnemy(BTLACT& actor, ActionEntry& entry) {
             entry.step = SummonStep::Free;
             return;
         case SummonStep::Free:
-            if (monster.objCtrl != nullptr) {
-                monster.objCtrl->Release();
-                FreeObjCtrl(*monster.objCtrl);
-            }
+            if (monster.objCtrl != nullptr) FreeObjCtrl(*monster.objCtrl);
             monster.Init();
             damage.summoner = nullptr;
             StartDamageAction(true);
