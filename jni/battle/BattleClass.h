@@ -285,7 +285,7 @@ public:
     QelEfcCtrl* PlayMagicEffectInMagic(BTLACT& caster, BTLACT* target, int magic, int kind);
     void PlayAttackMotion(BTLACT& actor);
     void PlayAttackEffect(BTLACT& actor, bool all);
-    void PlayThrowItemEffect(BTLACT& actor, BTLACT* target);
+    void PlayThrowItemEffect(BTLACT& actor, BTLACT* target);  // action/JobCommands.cpp, with the throw
     void PlayAvoidEffect(BTLACT& actor);
     void SetPaletteFade(BTLACT& actor, int colour);
     void SetPalRotate(BTLACT& actor, int colour, int delay);

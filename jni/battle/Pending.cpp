@@ -23,69 +23,12 @@ int BattleClass::IsAbilityUse(BTLACT& /*actor*/, int /*ability*/) {
     return 0;
 }
 
-// What the actions call of the job commands and enemy actions and of the messages, and the palettes and the throw
-// effect of the actions' effects. An action without its body here drops itself, so no battle waits on it.
+// What the actions call of the enemy actions and of the messages, and the palettes of the actions' effects. An
+// action without its body here drops itself, so no battle waits on it.
 void BattleClass::ActionChainExprosion(BTLACT& actor, btl::ActionEntry& /*entry*/) {
     ResetAction(actor);
 }
 void BattleClass::ActionMyExprosion(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::ChrActionCommandCatch(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::ChrActionCommandControl(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::ChrActionCommandDance(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::ChrActionCommandHissatu(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::ChrActionCommandMeiyaku(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::ChrActionCommandMimicry(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::ChrActionCommandMineuti(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::ChrActionCommandPrediction(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::ChrActionCommandRelease(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::ChrActionCommandSentence(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::ChrActionCommandSteal(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::ChrActionCommandStealAttack(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::ChrActionCommandSummonCall(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::ChrActionCommandThrow(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::ChrActionDeadRouletteExec(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::ChrActionProtection(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::ChrActionScan(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::ChrActionStealExec(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::ChrActionSummonEnemy(BTLACT& actor, btl::ActionEntry& /*entry*/) {
     ResetAction(actor);
 }
 void BattleClass::EneActionAllDead(BTLACT& actor, btl::ActionEntry& /*entry*/) {
@@ -147,7 +90,6 @@ void BattleClass::BottomMsgDraw(QelGraphics3D* /*g*/) {}
 void BattleClass::DrawMenuActCursor(QelGraphics3D* /*g*/) {}
 void BattleClass::BattleMenuDraw(QelGraphics3D* /*g*/) {}
 void BattleClass::DrawTargetCursor(QelGraphics3D* /*g*/, int /*slot*/, int /*alpha*/) {}
-void BattleClass::PlayThrowItemEffect(BTLACT& /*actor*/, BTLACT* /*target*/) {}
 void BattleClass::SetPaletteFade(BTLACT& /*actor*/, int /*colour*/) {}
 void BattleClass::SetPalRotate(BTLACT& /*actor*/, int /*colour*/, int /*delay*/) {}
 void BattleClass::SetTargetPalFade(int /*colour*/) {}

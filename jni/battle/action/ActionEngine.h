@@ -149,6 +149,24 @@ constexpr int StartEffectForKind(int magicKind) {
     }
 }
 
+// The random summon's monsters, picked by `GameClass::Rand(16000) / 1000` (action/JobCommands.cpp).
+inline constexpr int kRandomSummonCount = 16;
+inline constexpr int kRandomSummons[kRandomSummonCount] = {20,  20,  20,  20,  20,  20,  20,  147,
+                                                           147, 147, 147, 167, 167, 167, 163, 163};
+
+// The special attack's pick: a roll of 0 .. 15 goes through the weights of fail, strong blow and magic of the
+// command level (held to 0 .. 4); the first weight the roll does not exceed wins, and past the third it fails.
+enum class SpecialAttack : int32_t { Fail = 0, StrongBlow = 1, Magic = 2 };
+inline constexpr int kSpecialAttackWeights[5][3] = {{7, 6, 3}, {5, 6, 5}, {5, 5, 6}, {5, 4, 7}, {4, 4, 6}};
+constexpr SpecialAttack SpecialAttackOutcome(int level, int roll) {
+    const int row = level < 0 ? 0 : level > 4 ? 4 : level;
+    for (int i = 0; i < 3; ++i) {
+        if (roll <= kSpecialAttackWeights[row][i]) return static_cast<SpecialAttack>(i);
+        roll -= kSpecialAttackWeights[row][i];
+    }
+    return SpecialAttack::Fail;
+}
+
 // System effect set 0 shown for an evade kind 0-7 (-1 none).
 inline constexpr int avoidEffectTable[8] = {-1, -1, 5, 5, 4, 6, 3, 9};
 constexpr int AvoidEffectForKind(int evadeKind) {
