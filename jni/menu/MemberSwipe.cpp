@@ -67,4 +67,30 @@ MemberSwipe::eStep MemberSwipe::step(MenuWidget& widget, MenuPartsBase& header) 
     return kStepDone;
 }
 
+namespace party {
+
+namespace {
+
+bool holdsMember(int position) {
+    return position >= 0 && position < kPartySize && Game().GetPartyMemberID(position) >= 0;
+}
+
+}  // namespace
+
+bool isSelectable(int current, int position) {
+    return position != current && holdsMember(position);
+}
+
+int stepPosition(int current, bool next) {
+    // Walk at most once round the party; the current position answers when no other holds a member.
+    int position = current;
+    for (int i = 0; i < kPartySize; ++i) {
+        position = next ? util::incLoop(position, 0, kPartySize - 1) : util::decLoop(position, 0, kPartySize - 1);
+        if (holdsMember(position)) return position;
+    }
+    return current;
+}
+
+}  // namespace party
+
 }  // namespace menu

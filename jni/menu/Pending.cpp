@@ -48,16 +48,6 @@ int MenuShop::touchID_ = 0;
 QelTextInputControl* g_textInput = nullptr;
 }  // namespace menu
 
-// ---- MemberSwipe.h, MenuBase.h (shared) ----
-bool menu::party::isSelectable(int /*current*/, int /*position*/) {
-    return false;
-}
-int menu::party::stepPosition(int current, bool /*next*/) {
-    return current;
-}
-void menu::MenuBase::drawCommentBar(QelGraphics3D* /*g*/, float /*y*/, float /*height*/, const char* /*text*/,
-                                    float /*textY*/) const {}
-
 // ---- MenuHelp.h ----
 void menu::MenuHelpBase::doInitialize() {}
 void menu::MenuHelpBase::doTerminate() {}
