@@ -2,6 +2,7 @@
 
 #include "game/GameClass.h"
 #include "game/shell/App.h"
+#include "menu/MenuSystem.h"
 #include "menu/MenuUtil.h"
 #include "menu/parts/MenuPartsBase.h"
 #include "ui/MenuWidget.h"
@@ -89,6 +90,15 @@ int stepPosition(int current, bool next) {
         if (holdsMember(position)) return position;
     }
     return current;
+}
+
+int chosenPosition() {
+    const int chosen = MenuSystem::instance_.selectMember_;
+    if (holdsMember(chosen)) return chosen;
+    for (int p = 0; p < kPartySize; ++p) {
+        if (holdsMember(p)) return p;
+    }
+    return 0;
 }
 
 }  // namespace party
