@@ -93,12 +93,16 @@ int stepPosition(int current, bool next) {
 }
 
 int chosenPosition() {
-    const int chosen = MenuSystem::instance_.selectMember_;
+    int& chosen = MenuSystem::instance_.selectMember_;
     if (holdsMember(chosen)) return chosen;
+    chosen = 0;
     for (int p = 0; p < kPartySize; ++p) {
-        if (holdsMember(p)) return p;
+        if (holdsMember(p)) {
+            chosen = p;
+            break;
+        }
     }
-    return 0;
+    return chosen;
 }
 
 }  // namespace party

@@ -71,7 +71,7 @@ bool isSelectable(int current, int position);
 // one. (MemberSwipe.cpp)
 int stepPosition(int current, bool next);
 // The menu system's chosen party position when it still holds a member, else the first position that does (0 in an
-// empty party): where a party screen starts. (MemberSwipe.cpp)
+// empty party), which then becomes the chosen one: where a party screen starts. (MemberSwipe.cpp)
 int chosenPosition();
 }  // namespace party
 

@@ -30,6 +30,7 @@ void MenuMemberSelect::doInitialize() {
         statusList_->create({kStatusListID,
                              {kFirstImageID, kFirstImageID + 1, kFirstImageID + 2, kFirstImageID + 3},
                              parts::kRunningGame});
+        statusList_->setEnable(true);
         statusListControl_ = statusList_->list();
         // Empty positions can be touched too: the choice refuses them with a sound.
         if (statusListControl_ != nullptr) {
