@@ -103,6 +103,7 @@ int EquipCommandWindow::create(const EquipCommandWindowCreateParam& param) {
             record.button->setTextAnchor(kButtonTextAnchor);
             record.button->setTextOffset(kButtonTextOffset);
             record.button->abilityIconPosition = kButtonIconOffset;
+            record.button->iconId = -1;
             ShowAbility(*record.button, record.abilityID);
             owner_->AddItem(record.button);
         }
