@@ -70,6 +70,7 @@ TEST_F(MemberPicker, ChoiceOpensThePickersScreenAndEmptyPositionsAreRefused) {
     for (const auto& p : pickers) {
         Open(p.picker);
         ASSERT_EQ(screen(), p.picker);
+        if (p.picker == menu::kMenuStatus) Shot("member-select");
         TapAt(504, 61 + 58 * 3);  // the empty fourth position in the name list: a tap picks, a second confirms
         TapAt(504, 61 + 58 * 3);
         EXPECT_EQ(screen(), p.picker) << "an empty position is no choice";
