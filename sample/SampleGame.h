@@ -8,12 +8,18 @@
 #include "sample/PixelArt.h"
 
 // The builders of the sample pack, one per topic; each adds its files to the pack.
+namespace content {
+class MasterDataWriter;
+}
+
 namespace sample {
 
 void AddLogos(content::PackWriter& pack);
 void AddSystemArt(content::PackWriter& pack);
 void AddTexts(content::PackWriter& pack, const std::filesystem::path& textFolder);
 void AddTables(content::PackWriter& pack);
+// The job slots the party screens show (MenuParty.cpp).
+void AddPartyScreens(content::MasterDataWriter& boot);
 void AddSounds(content::PackWriter& pack);
 void AddEffects(content::PackWriter& pack);
 void AddWorld(content::PackWriter& pack);

@@ -268,6 +268,7 @@ void AddTables(content::PackWriter& pack) {
     AddItems(boot);
     AddMagic(boot);
     AddAbilities(boot);
+    AddPartyScreens(boot);
     AddMonsters(boot);
     AddBestiary(boot);
     AddSoundTest(boot);

@@ -2,6 +2,7 @@
 
 #include "game/GameClass.h"
 #include "game/shell/App.h"
+#include "menu/MenuSystem.h"
 #include "menu/MenuUtil.h"
 #include "menu/parts/MenuPartsBase.h"
 #include "ui/MenuWidget.h"
@@ -66,5 +67,44 @@ MemberSwipe::eStep MemberSwipe::step(MenuWidget& widget, MenuPartsBase& header) 
     widget.ResetActiveItem();
     return kStepDone;
 }
+
+namespace party {
+
+namespace {
+
+bool holdsMember(int position) {
+    return position >= 0 && position < kPartySize && Game().GetPartyMemberID(position) >= 0;
+}
+
+}  // namespace
+
+bool isSelectable(int current, int position) {
+    return position != current && holdsMember(position);
+}
+
+int stepPosition(int current, bool next) {
+    // Walk at most once round the party; the current position answers when no other holds a member.
+    int position = current;
+    for (int i = 0; i < kPartySize; ++i) {
+        position = next ? util::incLoop(position, 0, kPartySize - 1) : util::decLoop(position, 0, kPartySize - 1);
+        if (holdsMember(position)) return position;
+    }
+    return current;
+}
+
+int chosenPosition() {
+    int& chosen = MenuSystem::instance_.selectMember_;
+    if (holdsMember(chosen)) return chosen;
+    chosen = 0;
+    for (int p = 0; p < kPartySize; ++p) {
+        if (holdsMember(p)) {
+            chosen = p;
+            break;
+        }
+    }
+    return chosen;
+}
+
+}  // namespace party
 
 }  // namespace menu

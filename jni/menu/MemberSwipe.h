@@ -70,6 +70,9 @@ bool isSelectable(int current, int position);
 // The next (or previous) position holding a member, cyclically 3 -> 0 and 0 -> 3; `current` when it is the only
 // one. (MemberSwipe.cpp)
 int stepPosition(int current, bool next);
+// The menu system's chosen party position when it still holds a member, else the first position that does (0 in an
+// empty party), which then becomes the chosen one: where a party screen starts. (MemberSwipe.cpp)
+int chosenPosition();
 }  // namespace party
 
 }  // namespace menu

@@ -7,6 +7,8 @@
 #include "menu/MenuUtil.h"
 #include "menu/parts/Button.h"
 #include "menu/parts/TitleName.h"
+#include "qelFramework/graphics/Graphics3D.h"
+#include "qelFramework/math/Color.h"
 #include "ui/MenuWidget.h"
 
 namespace menu {
@@ -15,6 +17,15 @@ namespace {
 
 constexpr float kTitleWidth = 640.0f;
 constexpr float kTitleHeight = 32.0f;
+
+constexpr int kCommentFrameKind = 25;
+constexpr float kCommentWidth = 640.0f;
+constexpr int kCommentFontSize = 14;
+constexpr int kDefaultFontSize = 16;
+constexpr int kCommentWrapWidth = 560;
+constexpr int kCommentCentreX = 320;
+constexpr int kCommentAnchor = 0x12;  // centred both ways as one block
+constexpr int kWhite = static_cast<int>(0xFFFFFFFFu);
 
 template <class Title>
 Title* PlaceTitle(Title* title, int messageID) {
@@ -58,6 +69,18 @@ bool MenuBase::isBackRequested() const {
 int MenuBase::tappedID() const {
     if (widget_ == nullptr || widget_->resultKind != kResultFired) return -1;
     return widget_->resultId;
+}
+
+void MenuBase::drawCommentBar(QelGraphics3D* g, float y, float height, const char* text, float textY) const {
+    if (g == nullptr) return;
+    GameClass& game = Game();
+    game.DrawWindowFrame(g, kCommentFrameKind, 0, static_cast<int>(y), static_cast<int>(kCommentWidth),
+                         static_cast<int>(height), 255, kWhiteTint);
+    if (text == nullptr || text[0] == '\0') return;
+    g->SetFontSize(static_cast<float>(kCommentFontSize));
+    game.SetColor(g, kWhite);
+    g->DrawStringR(text, kCommentCentreX, static_cast<int>(textY), kCommentAnchor, kCommentWrapWidth);
+    g->SetFontSize(static_cast<float>(kDefaultFontSize));
 }
 
 }  // namespace menu

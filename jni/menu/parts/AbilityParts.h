@@ -16,6 +16,11 @@ class Window;
 
 namespace menu::parts::ability {
 
+// An ability's name, null for none; its battle icon (that of the command it grants), -1 for none.
+// (AbilityCommandList.cpp)
+const char* abilityName(int ability);
+int abilityIcon(int ability);
+
 // The abilities a member may set, two to a row; row 0 is the empty choice that clears a slot.
 // (AbilityCommandList.cpp)
 class CommandListWindow : public MenuPartsBase {
@@ -94,6 +99,8 @@ public:
     void setCursorVisible(bool visible) { cursorVisible_ = visible; }
     // The ability shown by the selected button.
     int getSelectButtonForAbility() const;
+    // The ability slot (0-3) that button record `button` shows; -1 when the layout has no such button.
+    int getSlot(int button) const;
     // Each draw: the blinking dummy cursor or the solid one.
     void updateCursor(QelGraphics3D* g);
 
