@@ -7,6 +7,10 @@
 #include "content/PackWriter.h"
 #include "sample/PixelArt.h"
 
+namespace content {
+class MasterDataWriter;
+}
+
 // The builders of the sample pack, one per topic; each adds its files to the pack.
 namespace sample {
 
@@ -14,6 +18,8 @@ void AddLogos(content::PackWriter& pack);
 void AddSystemArt(content::PackWriter& pack);
 void AddTexts(content::PackWriter& pack, const std::filesystem::path& textFolder);
 void AddTables(content::PackWriter& pack);
+// The bag and magic screens' command labels and the whole-party heal (MenuBagMagic.cpp).
+void AddBagAndMagicTables(content::MasterDataWriter& boot);
 void AddSounds(content::PackWriter& pack);
 void AddEffects(content::PackWriter& pack);
 void AddWorld(content::PackWriter& pack);

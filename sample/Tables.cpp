@@ -268,6 +268,7 @@ void AddTables(content::PackWriter& pack) {
     AddItems(boot);
     AddMagic(boot);
     AddAbilities(boot);
+    AddBagAndMagicTables(boot);
     AddMonsters(boot);
     AddBestiary(boot);
     AddSoundTest(boot);
