@@ -120,7 +120,8 @@ TEST_F(MagicScreen, CureOnTheWholeParty) {
     }
 }
 
-// By pad the cast goes to the highlighted member; the back button returns to the spells.
+// By pad the cast goes to the highlighted member. The back button and the host's back key both return to the spells;
+// the key does not close the whole menu.
 TEST_F(MagicScreen, PadCastAndBack) {
     ASSERT_NE(caster, nullptr);
     OpenCasting();
@@ -129,6 +130,12 @@ TEST_F(MagicScreen, PadCastAndBack) {
     Updates(3);
     EXPECT_EQ(caster->mp, 97);
     TapAt(596, 364);
+    EXPECT_EQ(screen(), kMenuMagicSkillSelect);
+    TapTwice(100, 127);
+    ASSERT_EQ(screen(), kMenuMagicUse);
+    run_.Host().PressBack();
+    Updates(3);
+    EXPECT_TRUE(menus().IsOpen());
     EXPECT_EQ(screen(), kMenuMagicSkillSelect);
 }
 

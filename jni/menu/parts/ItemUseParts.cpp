@@ -18,6 +18,7 @@ namespace menu::parts::itemuse {
 namespace {
 
 constexpr int kFrameX = 0, kFrameY = 32, kFrameW = 640, kFrameH = 60;
+constexpr int kNoIcon = -1;  // the frame's value is its icon
 constexpr int kTextSize = 12;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr int kRight = static_cast<int>(Anchor::Right) | static_cast<int>(Anchor::Top);
@@ -31,11 +32,14 @@ constexpr int kNameX = 275, kLevelX = 319;
 constexpr int kHpLabelX = 375, kValueX = 443, kMaxX = 503, kConditionX = 507;
 constexpr uint32_t kCursorColor = 0xFFFFFF80;  // white at alpha 128
 constexpr int kBlinkPeriod = 3;
+// The figures' texture slots: their own, after the four the party buttons and headers use.
+constexpr int kFigureTextureSlot = kMemberFigureTextureSlot + kPartySize;
 
 // The frame button both information windows stand on: drawn, never updated or hit by the widget.
 JobsMenuButton* MakeFrame(MenuWidget* owner, int id) {
     if (owner == nullptr) return nullptr;
-    auto* frame = new JobsMenuButton(JobsMenuButton::kTypeFrame, id, 0, nullptr, kFrameX, kFrameY, kFrameW, kFrameH);
+    auto* frame =
+        new JobsMenuButton(JobsMenuButton::kTypeFrame, id, kNoIcon, nullptr, kFrameX, kFrameY, kFrameW, kFrameH);
     frame->isTouchable = false;
     frame->isPadEnable = false;
     owner->AddItem(frame);
@@ -86,6 +90,7 @@ JobsMenuListControl* PlayerInformationWindow::create(int listID) {
     list_->size = kListSize;
     list_->cellSize = kCellSize;
     list_->frameType = JobsMenuListControl::kFrameNoBackground;
+    list_->isArrowShow = false;  // all four rows show
     list_->isTouchable = true;
     list_->isCursorEnable = true;
     for (int row = 0; row < kRows; ++row) list_->items[row].isEnable = true;
@@ -102,7 +107,7 @@ void PlayerInformationWindow::createPlayerImage() {
         PlayerImage* image = makeSubPart(images_[k], kPartsPlayerImage);
         if (image == nullptr) continue;
         const FigureState state = figureStateOf(k, kRunningGame);
-        image->load(k, k + kMemberFigureTextureSlot, state.dead, state.alive, true);
+        image->load(k, k + kFigureTextureSlot, state.dead, state.alive, true);
         image->setAnimation(state.animation);
         image->setPosition(kImageX, kImageY + kRowStep * static_cast<float>(k));
     }

@@ -194,6 +194,7 @@ namespace menu::parts::magicuse {
 namespace {
 
 constexpr int kFrameX = 0, kFrameY = 32, kFrameW = 640, kFrameH = 60;
+constexpr int kNoIcon = -1;  // the frame's value is its icon
 constexpr int kRight = static_cast<int>(Anchor::Right) | static_cast<int>(Anchor::Top);
 
 }  // namespace
@@ -205,7 +206,7 @@ InformationWindow::InformationWindow(MenuWidget* owner) : MenuPartsBase(owner) {
 
 void InformationWindow::create(int id) {
     if (owner_ == nullptr || frame_ != nullptr) return;
-    frame_ = new JobsMenuButton(JobsMenuButton::kTypeFrame, id, 0, nullptr, kFrameX, kFrameY, kFrameW, kFrameH);
+    frame_ = new JobsMenuButton(JobsMenuButton::kTypeFrame, id, kNoIcon, nullptr, kFrameX, kFrameY, kFrameW, kFrameH);
     frame_->isTouchable = false;
     frame_->isPadEnable = false;
     owner_->AddItem(frame_);
