@@ -202,6 +202,22 @@ TEST_F(ItemScreen, DiscardingThrowsAwayOnePiece) {
     EXPECT_EQ(screen(), kMenuItem);
 }
 
+// Using equipment shows which jobs may wear it over the disabled list; any key closes it and changes nothing.
+TEST_F(ItemScreen, EquipmentShowsItsJobsUntilAKey) {
+    Put(0, kSword, 1);
+    Open(kMenuItem);
+    TapAt(CellX(0), CellY(0));  // the first row is selected already: one tap confirms it
+    JobsMenuListControl* list = List(menu::MenuItem::kItemListID);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isEnable) << "the dialog is open";
+    Shot("menu-item-equipment");
+    run_.Press(kPadConfirm, 2);
+    Updates(3);
+    EXPECT_TRUE(list->isEnable);
+    EXPECT_EQ(ItemManager::getItemNum(kSword), 1);
+    EXPECT_EQ(screen(), kMenuItem);
+}
+
 // Holding a row for a second picks the item up; releasing it over another row swaps the two bag slots. A drag that
 // scrolls never picks anything up.
 TEST_F(ItemScreen, HoldingARowMovesItsItem) {
