@@ -39,6 +39,8 @@ void MenuItem::dialogState() {
             dialogState_ = 1;
             break;
         case 1: {
+            // Until the dialog has run and closed, its result is the last dialog's.
+            if (!DialogWindow::answered()) break;
             const int answer = DialogWindow::result();
             if (answer == DialogWindow::kResultYes && itemList_ != nullptr) {
                 Game().AddItem(itemList_->getItemID(g_touchID), -1);

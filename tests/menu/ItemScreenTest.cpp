@@ -183,6 +183,30 @@ TEST_F(ItemScreen, SortButtonSortsTheBagAndRebuildsTheList) {
     EXPECT_EQ(game().state.itemSortMode, 1) << "each tap applies the next order";
 }
 
+// By pad: the next grid puts the cursor on the sort button; the next tab key opens the discard tab, where confirm
+// asks about the selected row.
+TEST_F(ItemScreen, PadSortsAndDiscards) {
+    constexpr int kPadTabNext = 0x100, kPadGridNext = 0x800;
+    Put(4, kTrinket, 2);
+    Open(kMenuItem);
+    run_.Press(kPadGridNext, 2);
+    Updates(2);
+    run_.Press(kPadConfirm, 2);
+    Updates(3);
+    EXPECT_EQ(game().state.itemSortMode, 0);
+    EXPECT_EQ(game().state.bag.order[0], kTrinket) << "sorting closes the gaps";
+    run_.Press(kPadTabNext, 2);
+    Updates(2);
+    ASSERT_EQ(game().state.itemTab, menu::MenuItem::kTabDiscard);
+    run_.Press(kPadGridNext, 2);
+    Updates(2);
+    run_.Press(kPadConfirm, 2);
+    ASSERT_TRUE(WaitForDialog());
+    TapAt(436, 240);  // yes
+    Updates(3);
+    EXPECT_EQ(ItemManager::getItemNum(kTrinket), 1);
+}
+
 // On the discard tab one piece goes per confirmed question; a key item cannot be chosen.
 TEST_F(ItemScreen, DiscardingThrowsAwayOnePiece) {
     Put(0, kTrinket, 3);
