@@ -44,7 +44,8 @@ protected:
         ASSERT_EQ(screen(), kMenuMagicCategorySelect);
         EXPECT_EQ(MenuMagicSelectBase::selectMagicType_, 1);
         Shot("menu-magic-categories");
-        TapTwice(520, 172);  // the list scrolls as far as it can: rows 3 to 6 show
+        // The chosen row is selected already, so one tap confirms it; the list scrolls as far as it can, rows 3 to 6.
+        TapAt(520, 172);
         ASSERT_EQ(screen(), kMenuMagicSkillSelect);
         Shot("menu-magic-spells");
         const float cellX = -2.0f + 204.0f * static_cast<float>(spell - kCure) + 102.0f;
