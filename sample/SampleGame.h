@@ -7,11 +7,11 @@
 #include "content/PackWriter.h"
 #include "sample/PixelArt.h"
 
-// The builders of the sample pack, one per topic; each adds its files to the pack.
 namespace content {
 class MasterDataWriter;
 }
 
+// The builders of the sample pack, one per topic; each adds its files to the pack.
 namespace sample {
 
 void AddLogos(content::PackWriter& pack);
@@ -20,6 +20,8 @@ void AddTexts(content::PackWriter& pack, const std::filesystem::path& textFolder
 void AddTables(content::PackWriter& pack);
 // The job slots the party screens show (MenuParty.cpp).
 void AddPartyScreens(content::MasterDataWriter& boot);
+// The bag and magic screens' command labels and the whole-party heal (MenuBagMagic.cpp).
+void AddBagAndMagicTables(content::MasterDataWriter& boot);
 void AddSounds(content::PackWriter& pack);
 void AddEffects(content::PackWriter& pack);
 void AddWorld(content::PackWriter& pack);

@@ -269,6 +269,7 @@ void AddTables(content::PackWriter& pack) {
     AddMagic(boot);
     AddAbilities(boot);
     AddPartyScreens(boot);
+    AddBagAndMagicTables(boot);
     AddMonsters(boot);
     AddBestiary(boot);
     AddSoundTest(boot);

@@ -3,6 +3,8 @@
 
 #include "menu/MenuMain.h"
 
+#include "menu/MenuItem.h"
+
 #include "game/GameClass.h"
 #include "game/shell/App.h"
 #include "menu/MenuSystem.h"
@@ -70,6 +72,7 @@ int MenuMain::screenOfCommand(int id) {
 
 void MenuMain::doInitialize() {
     GameClass& game = Game();
+    MenuItem::selectItemID_ = 0;
     game.ReserveSoft(kSoftKeys, 1);
     createPlayerList();
     createBackButton(backButton_);

@@ -36,11 +36,6 @@ namespace menu {
 int MenuMonsterBookBase::selectID_ = 0;
 int MenuMonsterBookBase::selectDataID_ = 0;
 int MenuMonsterBookBase::selectMonsterID_ = 0;
-int MenuMagicSelectBase::selectMagicType_ = 2;
-int MenuMagicCategorySelect::selectID_ = 0;
-int MenuMagicSkillSelect::selectMagicID_ = 0;
-int MenuItem::selectItemID_ = 0;
-int g_touchID = 0;
 int MenuShop::type_ = MenuShop::kModeBuy;
 int MenuShop::itemID_ = 0;
 int MenuShop::infoItemID_ = 0;

@@ -15,6 +15,10 @@ class Fade;
 
 namespace menu::parts::magic {
 
+// Fills one spell cell of spell `magic` (none past `last`) for the member at `position`: a learned spell named and
+// enabled while usable, else an empty disabled cell. (MagicParts.cpp)
+void fillSpellCell(JobsMenuListControl& list, int cell, int position, int magic, int last);
+
 // The member's magic categories; the icon marks the ones the member can use. (MagicParts.cpp)
 class MagicCategorySelectWindow : public MenuPartsBase {
 public:
