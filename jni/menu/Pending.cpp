@@ -41,10 +41,6 @@ int MenuMagicCategorySelect::selectID_ = 0;
 int MenuMagicSkillSelect::selectMagicID_ = 0;
 int MenuItem::selectItemID_ = 0;
 int g_touchID = 0;
-int MenuShop::type_ = MenuShop::kModeBuy;
-int MenuShop::itemID_ = 0;
-int MenuShop::infoItemID_ = 0;
-int MenuShop::touchID_ = 0;
 QelTextInputControl* g_textInput = nullptr;
 }  // namespace menu
 
@@ -520,91 +516,6 @@ void menu::parts::itemuse::PlayerInformationWindow::createPlayerImage() {}
 void menu::parts::itemuse::PlayerInformationWindow::setTargetAll(bool /*all*/) {}
 void menu::parts::itemuse::PlayerInformationWindow::release() {}
 void menu::parts::itemuse::PlayerInformationWindow::drawFront(QelGraphics3D* /*g*/) {}
-
-// ---- MenuShop.h ----
-void menu::MenuShop::reset() {}
-void menu::MenuShop::doInitialize() {}
-void menu::MenuShop::doTerminate() {}
-void menu::MenuShop::onDraw(QelGraphics3D* /*g*/) {}
-void menu::MenuShop::onExecute() {}
-void menu::MenuShop::createBackButton() {}
-void menu::MenuShop::createSortButton() {}
-void menu::MenuShop::createTitle() {}
-void menu::MenuShop::createMoneyWindow() {}
-void menu::MenuShop::createCharacterWindow() {}
-void menu::MenuShop::createEquipInfoWindow() {}
-void menu::MenuShop::createBuyItemListWindow() {}
-void menu::MenuShop::createSellItemListWindow() {}
-void menu::MenuShop::createSelectButton() {}
-void menu::MenuShop::releaseBackButton() {}
-void menu::MenuShop::releaseSortButton() {}
-void menu::MenuShop::releaseTitle() {}
-void menu::MenuShop::releaseMoneyWindow() {}
-void menu::MenuShop::releaseCharacterWindow() {}
-void menu::MenuShop::releaseEquipInfoWindow() {}
-void menu::MenuShop::releaseBuyItemListWindow() {}
-void menu::MenuShop::releaseSellItemListWindow() {}
-void menu::MenuShop::releaseSelectButton() {}
-int menu::MenuShop::getButtonItemID(int /*row*/) const {
-    return 0;
-}
-void menu::MenuShop::updateItemInfoMessage() {}
-void menu::MenuShop::updateEquipItemInfoMessage() {}
-void menu::MenuShop::updateCharaWindow() {}
-void menu::MenuShop::selectRow(int /*row*/) {}
-void menu::MenuShop::selectSortButton() {}
-int menu::MenuShop::titleMessage() {
-    return 0;
-}
-bool menu::MenuShop::isMagicShop() {
-    return false;
-}
-void menu::MenuShopNumSelect::doInitialize() {}
-void menu::MenuShopNumSelect::doTerminate() {}
-void menu::MenuShopNumSelect::onDraw(QelGraphics3D* /*g*/) {}
-void menu::MenuShopNumSelect::onExecute() {}
-void menu::MenuShopNumSelect::drawItem(QelGraphics3D* /*g*/) {}
-void menu::MenuShopNumSelect::drawMagic(QelGraphics3D* /*g*/) {}
-void menu::MenuShopNumSelect::createDicideButton() {}
-void menu::MenuShopNumSelect::createUpButton() {}
-void menu::MenuShopNumSelect::createDownButton() {}
-void menu::MenuShopNumSelect::releaseDicideButton() {}
-void menu::MenuShopNumSelect::releaseUpButton() {}
-void menu::MenuShopNumSelect::releaseDownButton() {}
-void menu::MenuShopNumSelect::decide() {}
-
-// ---- parts/ShopParts.h ----
-menu::parts::shop::MoneyWindow::MoneyWindow(MenuWidget* owner) : MenuPartsBase(owner) {}
-void menu::parts::shop::MoneyWindow::create(int /*windowID*/) {}
-void menu::parts::shop::MoneyWindow::release() {}
-void menu::parts::shop::MoneyWindow::drawFront(QelGraphics3D* /*g*/) {}
-menu::parts::shop::CharacterWindow::CharacterWindow(MenuWidget* owner) : MenuPartsBase(owner) {}
-void menu::parts::shop::CharacterWindow::create(int /*windowID*/, eType /*type*/) {}
-void menu::parts::shop::CharacterWindow::setSelectItem(int /*item*/) {}
-void menu::parts::shop::CharacterWindow::updateSelectItem(int /*item*/) {}
-void menu::parts::shop::CharacterWindow::updateSelectMagic(int /*magic*/) {}
-void menu::parts::shop::CharacterWindow::setIcon(int /*index*/, int /*icon*/) {}
-void menu::parts::shop::CharacterWindow::release() {}
-void menu::parts::shop::CharacterWindow::drawFront(QelGraphics3D* /*g*/) {}
-menu::parts::shop::EquipInformationWindow::EquipInformationWindow(MenuWidget* owner) : MenuPartsBase(owner) {}
-void menu::parts::shop::EquipInformationWindow::create(int /*windowID*/, eType /*type*/) {}
-void menu::parts::shop::EquipInformationWindow::release() {}
-void menu::parts::shop::EquipInformationWindow::drawFront(QelGraphics3D* /*g*/) {}
-menu::parts::shop::ItemListWindow::ItemListWindow(MenuWidget* owner) : MenuPartsBase(owner) {}
-JobsMenuListControl* menu::parts::shop::ItemListWindow::create(int /*listID*/, eType /*type*/) {
-    return nullptr;
-}
-void menu::parts::shop::ItemListWindow::createListWindow(int /*listID*/) {}
-void menu::parts::shop::ItemListWindow::createScrollBar() {}
-int menu::parts::shop::ItemListWindow::getItemID(int /*row*/) const {
-    return 0;
-}
-void menu::parts::shop::ItemListWindow::setFirstSelect(int /*row*/) {}
-void menu::parts::shop::ItemListWindow::release() {}
-void menu::parts::shop::SellItemList::updateItemInfo() {}
-void menu::parts::shop::BuySellButton::create(int /*buyID*/, int /*sellID*/) {}
-void menu::parts::shop::BuySellButton::check(eButton /*button*/, bool /*on*/) {}
-void menu::parts::shop::BuySellButton::release() {}
 
 // ---- MenuMap.h ----
 menu::MenuMap::~MenuMap() {}

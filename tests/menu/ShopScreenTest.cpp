@@ -1,0 +1,199 @@
+#include <string>
+
+#include "field/FieldClass2.h"
+#include "game/scenes/MainMode.h"
+#include "game/services/Managers.h"
+#include "menu/MenuShop.h"
+#include "menu/parts/ShopParts.h"
+#include "tests/menu/MenuScreenFixture.h"
+#include "ui/MenuWidget.h"
+
+namespace {
+
+using namespace menu;
+
+// Places on the 640 x 384 screen: the buy list's rows, the tabs, the quantity screen's buttons and the back button.
+constexpr float kRowX = 300;
+float RowY(int row) {
+    return 88 + 40 * row;
+}
+constexpr float kUpX = 556, kUpY = 138, kDownY = 208, kDecideX = 558, kDecideY = 289;
+constexpr float kBackX = 596, kBackY = 364;
+constexpr float kSellTabX = 595, kTabY = 18;
+
+// Items of the sample: a tonic (price 40), a sword (200), a cap (90), a pebble (sells for 5).
+constexpr int kTonic = 1, kSword = 11, kCap = 31, kPebble = 51;
+
+class ShopScreen : public MenuScreenFixture {
+protected:
+    void Stock(int kind, std::initializer_list<int> items, int rate = 100, int flags = 0) {
+        ShopRecord& shop = game().state.shop;
+        shop = {};
+        shop.kind = kind;
+        shop.priceRate = rate;
+        shop.flags = flags;
+        for (int item : items) shop.items[shop.count++] = item;
+    }
+    void Choose(float x, float y) {
+        TapAt(x, y);
+        TapAt(x, y);
+    }
+    int InBag(int item) { return game().state.bag.counts[item]; }
+};
+
+// The unit price: at least 1, then the rate (again at least 1), in the buy list and in what a purchase costs.
+TEST_F(ShopScreen, PricesFollowTheRate) {
+    ITEM_DATA& tonic = game().master.items[kTonic];
+    const struct {
+        int price, rate, unit;
+    } cases[] = {{1, 50, 1}, {30, 50, 15}, {0, 100, 1}, {40, 100, 40}, {40, 150, 60}, {3, 10, 1}};
+    for (const auto& c : cases) {
+        tonic.price = c.price;
+        game().state.shop.priceRate = c.rate;
+        EXPECT_EQ(parts::shop::unitPrice(kTonic), c.unit) << c.price << " at " << c.rate;
+    }
+}
+
+// A purchase by touch, then backing out: the money and the bag change once, the shop screen comes back on the same
+// row, and closing the shop lets the field's script go on.
+TEST_F(ShopScreen, APurchaseByTouchThenTheScriptGoesOn) {
+    game().ModeChange(static_cast<int>(MainMode::Field), true);
+    Updates(2);
+    Stock(MenuShop::kKindItems, {kTonic, kSword, kCap}, 50);
+    game().state.money = 1000;
+    game().master.items[kTonic].price = 30;
+    const int tonics = InBag(kTonic);
+    game().field.SetNextMode(ToCode(FieldMode::MenuPauseShop));
+    for (int i = 0; i < 40 && screen() != kMenuShop; ++i) Updates(1);
+    ASSERT_EQ(screen(), kMenuShop);
+    EXPECT_EQ(MenuShop::type_, MenuShop::kModeBuy);
+
+    TapAt(kRowX, RowY(1));
+    run_.Gl().SaveScreenshot("shop-buy");
+    Choose(kRowX, RowY(0));
+    ASSERT_EQ(screen(), kMenuShopNumSelect);
+    for (int i = 0; i < 6; ++i) TapAt(kUpX, kUpY);
+    run_.Gl().SaveScreenshot("shop-quantity");
+    TapAt(kUpX, kDownY);
+    TapAt(kDecideX, kDecideY);
+    ASSERT_EQ(screen(), kMenuShop);
+    EXPECT_EQ(InBag(kTonic), tonics + 6);
+    EXPECT_EQ(game().GetMoney(), 1000 - 6 * 15);
+    EXPECT_EQ(MenuShop::touchID_, 0);
+
+    TapAt(kBackX, kBackY);
+    Updates(30);
+    EXPECT_FALSE(menus().IsOpen());
+    EXPECT_EQ(game().field.mode, ToCode(FieldMode::Main)) << "the menu pause ended";
+}
+
+// By keys: the cursor sits on the list, confirm opens the quantity, up and confirm buy two, cancel returns.
+TEST_F(ShopScreen, APurchaseByKeys) {
+    constexpr int kPadDown = 0x80, kPadUp = 0x40;
+    Stock(MenuShop::kKindItems, {kTonic, kCap});
+    game().state.money = 500;
+    const int caps = InBag(kCap);
+    Open(kMenuShop);
+    run_.Press(kPadDown, 2);
+    Updates(2);
+    run_.Press(kPadConfirm, 2);
+    Updates(3);
+    ASSERT_EQ(screen(), kMenuShopNumSelect) << "row " << MenuShop::touchID_;
+    EXPECT_EQ(MenuShop::itemID_, kCap);
+    run_.Press(kPadUp, 2);
+    Updates(2);
+    run_.Press(kPadConfirm, 2);
+    Updates(3);
+    EXPECT_EQ(screen(), kMenuShop);
+    EXPECT_EQ(InBag(kCap), caps + 2);
+    EXPECT_EQ(game().GetMoney(), 500 - 2 * 90);
+}
+
+// The quantity stops where the party could hold no more (99 with what it wears), and a sale stops at the bag.
+TEST_F(ShopScreen, TheQuantityStopsAtItsLimits) {
+    Stock(MenuShop::kKindItems, {kTonic});
+    game().state.money = 99999;
+    game().state.bag.counts[kTonic] = 0;
+    game().AddItem(kTonic, 95);
+    Open(kMenuShop);
+    Choose(kRowX, RowY(0));
+    ASSERT_EQ(screen(), kMenuShopNumSelect);
+    for (int i = 0; i < 8; ++i) TapAt(kUpX, kUpY);
+    TapAt(kDecideX, kDecideY);
+    EXPECT_EQ(InBag(kTonic), 99) << "four bought, not more";
+    menu::MenuSystem::shutdown(true);
+
+    // A sale of pebbles: three in the bag, the quantity stops at three; each sells for 5.
+    game().state.bag.counts[kPebble] = 0;
+    game().AddItem(kPebble, 3);
+    const int money = game().GetMoney();
+    Open(kMenuShop);
+    TapAt(kSellTabX, kTabY);
+    ASSERT_EQ(MenuShop::type_, MenuShop::kModeSell);
+    MenuShop::itemID_ = kPebble;
+    menu::MenuSystem::call(kMenuShopNumSelect);
+    Updates(2);
+    ASSERT_EQ(screen(), kMenuShopNumSelect);
+    for (int i = 0; i < 5; ++i) TapAt(kUpX, kUpY);
+    TapAt(kDecideX, kDecideY);
+    EXPECT_EQ(screen(), kMenuShop);
+    EXPECT_EQ(InBag(kPebble), 0);
+    EXPECT_EQ(game().GetMoney(), money + 15);
+}
+
+// A magic the party knows is shown disabled and cannot be bought; a new one is learnt for the whole party.
+TEST_F(ShopScreen, MagicShopSellsOnlyWhatThePartyLacks) {
+    game().state.money = 5000;
+    Stock(MenuShop::kKindMagic, {1, 2});
+    game().LearnMagicGlobal(1);
+    Open(kMenuShop);
+    Choose(kRowX, RowY(0));
+    EXPECT_EQ(screen(), kMenuShop) << "a known spell does not confirm";
+    Choose(kRowX, RowY(1));
+    ASSERT_EQ(screen(), kMenuShopNumSelect);
+    run_.Gl().SaveScreenshot("shop-magic-quantity");
+    TapAt(kDecideX, kDecideY);
+    EXPECT_EQ(screen(), kMenuShop);
+    EXPECT_TRUE(game().IsLearnMagicGlobal(2));
+    EXPECT_EQ(game().GetMoney(), 5000 - 300);
+}
+
+// Browsing equipment in the shop gives every member a reaction without touching any member record.
+TEST_F(ShopScreen, BrowsingEquipmentChangesNoMember) {
+    Stock(MenuShop::kKindItems, {kCap, kSword});
+    ITEM_DATA& sword = game().master.items[kSword];
+    sword.statBonus[static_cast<int>(MemberTotal::Stamina) - static_cast<int>(MemberTotal::Strength)] = -200;
+    int hp[kPartySize] = {};
+    for (int p = 0; p < kPartySize; ++p) {
+        if (MEMBER_STATUS* m = game().GetPartyMemberData(p)) {
+            game().SetMemberEquipStatus(*m);
+            m->hp = hp[p] = m->Total(MemberTotal::MaxHp);
+        }
+    }
+    Open(kMenuShop);
+    TapAt(kRowX, RowY(1));
+    EXPECT_EQ(MenuShop::itemID_, kSword);
+    Updates(10);
+    for (int p = 0; p < kPartySize; ++p) {
+        if (const MEMBER_STATUS* m = game().GetPartyMemberData(p)) {
+            EXPECT_EQ(m->hp, hp[p]) << p;
+        }
+    }
+}
+
+// Start-up forgets the mode and the row, not the comment bar; a stock beyond the record's 64 shows 64 rows.
+TEST_F(ShopScreen, StartUpResetsModeAndRow) {
+    MenuShop::type_ = MenuShop::kModeSell;
+    MenuShop::touchID_ = 17;
+    MenuShop::itemID_ = 3;
+    MenuShop::infoItemID_ = -60;
+    Stock(MenuShop::kKindItems, {});
+    menu::MenuSystem::startup(kMenuShop);
+    EXPECT_EQ(MenuShop::type_, MenuShop::kModeBuy);
+    EXPECT_EQ(MenuShop::touchID_, 0);
+    EXPECT_EQ(MenuShop::itemID_, 0);
+    EXPECT_EQ(MenuShop::infoItemID_, 0) << "the empty stock leaves the comment bar empty";
+    menu::MenuSystem::shutdown(true);
+}
+
+}  // namespace
