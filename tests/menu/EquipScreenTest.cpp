@@ -109,6 +109,25 @@ TEST_F(EquipScreen, RemoveAllThenStrongestByTouch) {
     EXPECT_EQ(screen(), kMenuEquipSelect);
 }
 
+// The same by keys: the grid key moves to the button row (sort first), right twice is remove all, left is strongest.
+TEST_F(EquipScreen, RemoveAllThenStrongestByKeys) {
+    constexpr int kPadRight = 0x10, kPadGridNext = 0x800;
+    const auto worn = Worn();
+    Open(kMenuEquipSelect);
+    for (int key : {kPadGridNext, kPadRight, kPadRight, kPadConfirm}) {
+        run_.Press(key, 2);
+        Updates(2);
+    }
+    EXPECT_EQ(Worn(), (std::array<int, 5>{0, 0, 0, 0, 0}));
+    for (int key : {kPadLeft, kPadConfirm}) {
+        run_.Press(key, 2);
+        Updates(2);
+    }
+    EXPECT_NE(Worn()[0], 0);
+    EXPECT_EQ(Worn()[2], worn[2]);
+    EXPECT_EQ(Worn()[3], worn[3]);
+}
+
 // Choosing the empty row takes the piece off into the bag; on an empty slot it changes nothing.
 TEST_F(EquipScreen, TheEmptyChoiceRemovesIntoTheBag) {
     const int caps = InBag(kCap);

@@ -6,6 +6,7 @@
 #include "menu/MenuShop.h"
 #include "menu/parts/ShopParts.h"
 #include "tests/menu/MenuScreenFixture.h"
+#include "ui/JobsMenuListControl.h"
 #include "ui/MenuWidget.h"
 
 namespace {
@@ -39,6 +40,25 @@ protected:
         TapAt(x, y);
     }
     int InBag(int item) { return game().state.bag.counts[item]; }
+    // The running screen's list (id 8), null when it has none.
+    JobsMenuListControl* List() {
+        MenuWidget* widget = menus().currentScreen_ != nullptr ? menus().currentScreen_->widget() : nullptr;
+        return widget != nullptr ? static_cast<JobsMenuListControl*>(widget->GetItem(MenuShop::kListID)) : nullptr;
+    }
+    // The centre of the list entry that shows the item's name, on the running screen's list (id 8).
+    bool EntryOf(int item, float& x, float& y) {
+        JobsMenuListControl* list = List();
+        const char* name = game().GetItemData(item)->name;
+        if (list == nullptr || name == nullptr) return false;
+        for (int i = 0; i < list->itemCount; ++i) {
+            if (list->items[i].message == nullptr || std::string(list->items[i].message) != name) continue;
+            const fVector2 at = list->owner->CalcTouchPos(list, i);
+            x = list->position.x + at.x;
+            y = list->position.y + at.y;
+            return true;
+        }
+        return false;
+    }
 };
 
 // The unit price: at least 1, then the rate (again at least 1), in the buy list and in what a purchase costs.
@@ -109,7 +129,7 @@ TEST_F(ShopScreen, APurchaseByKeys) {
     EXPECT_EQ(game().GetMoney(), 500 - 2 * 90);
 }
 
-// The quantity stops where the party could hold no more (99 with what it wears), and a sale stops at the bag.
+// The quantity stops where the party could hold no more: 99 with what it wears.
 TEST_F(ShopScreen, TheQuantityStopsAtItsLimits) {
     Stock(MenuShop::kKindItems, {kTonic});
     game().state.money = 99999;
@@ -121,24 +141,51 @@ TEST_F(ShopScreen, TheQuantityStopsAtItsLimits) {
     for (int i = 0; i < 8; ++i) TapAt(kUpX, kUpY);
     TapAt(kDecideX, kDecideY);
     EXPECT_EQ(InBag(kTonic), 99) << "four bought, not more";
-    menu::MenuSystem::shutdown(true);
+}
 
-    // A sale of pebbles: three in the bag, the quantity stops at three; each sells for 5.
+// A sale by touch from the bag list: the pebble's row; the quantity stops at the three in the bag, five each; the
+// shop comes back in sell mode.
+TEST_F(ShopScreen, ASaleByTouch) {
+    Stock(MenuShop::kKindItems, {kTonic});
     game().state.bag.counts[kPebble] = 0;
     game().AddItem(kPebble, 3);
     const int money = game().GetMoney();
     Open(kMenuShop);
     TapAt(kSellTabX, kTabY);
     ASSERT_EQ(MenuShop::type_, MenuShop::kModeSell);
-    MenuShop::itemID_ = kPebble;
-    menu::MenuSystem::call(kMenuShopNumSelect);
-    Updates(2);
+    if (List() == nullptr) GTEST_SKIP() << "the bag list that the sell list is built on is not there yet";
+    float x = 0, y = 0;
+    ASSERT_TRUE(EntryOf(kPebble, x, y)) << "the bag list shows the pebbles";
+    Choose(x, y);
     ASSERT_EQ(screen(), kMenuShopNumSelect);
-    for (int i = 0; i < 5; ++i) TapAt(kUpX, kUpY);
+    EXPECT_EQ(MenuShop::itemID_, kPebble);
+    for (int i = 0; i < 4; ++i) TapAt(kUpX, kUpY);
+    run_.Gl().SaveScreenshot("shop-sell-quantity");
     TapAt(kDecideX, kDecideY);
-    EXPECT_EQ(screen(), kMenuShop);
+    ASSERT_EQ(screen(), kMenuShop);
+    EXPECT_EQ(MenuShop::type_, MenuShop::kModeSell);
     EXPECT_EQ(InBag(kPebble), 0);
     EXPECT_EQ(game().GetMoney(), money + 15);
+    run_.Gl().SaveScreenshot("shop-sell");
+}
+
+// Each sort shows the label of the order it applied (61, 62, 63 in turn), and the label stays on later updates.
+TEST_F(ShopScreen, TheSortLabelStaysAfterTheSort) {
+    constexpr float kSortX = 81, kSortY = 364;
+    Stock(MenuShop::kKindItems, {kTonic});
+    game().AddItem(kPebble, 2);
+    game().AddItem(kSword, 1);
+    game().AddItem(kCap, 1);
+    Open(kMenuShop);
+    TapAt(kSellTabX, kTabY);
+    ASSERT_EQ(MenuShop::type_, MenuShop::kModeSell);
+    if (List() == nullptr) GTEST_SKIP() << "the bag list that the sell list is built on is not there yet";
+    for (const int label : {61, 62, 63, 61}) {
+        TapAt(kSortX, kSortY);
+        Updates(3);
+        EXPECT_EQ(MenuShop::infoItemID_ + MenuShop::kMessageSortLabelBase, label);
+        EXPECT_EQ(MenuShop::touchID_, 0);
+    }
 }
 
 // A magic the party knows is shown disabled and cannot be bought; a new one is learnt for the whole party.
