@@ -95,7 +95,8 @@ void PlayerInformationWindow::drawBack(QelGraphics3D* g) {
     if (member == nullptr) return;
     const int x = static_cast<int>(position_.x), y = static_cast<int>(position_.y);
     const EquipParams before = paramsOf(*member);
-    const bool trying = selectItem_ >= 0 && selectSlot_ >= 0 && selectSlot_ < kSlotCount &&
+    // Only while the after values show is an item being tried; the empty choice (item 0) is one too.
+    const bool trying = showAfter_ && selectItem_ >= 0 && selectSlot_ >= 0 && selectSlot_ < kSlotCount &&
                         selectItem_ != member->equipment[selectSlot_];
     const EquipParams after = trying ? tryParams(*member, selectSlot_, selectItem_) : before;
 
