@@ -9,6 +9,7 @@
 #include "content/AnimationWriter.h"
 #include "content/ImageWriter.h"
 #include "game/services/DrawingCells.h"
+#include "sample/EquipShopArt.h"
 #include "sample/Icons.h"
 #include "sample/MenuArt.h"
 #include "sample/PixelArt.h"
@@ -208,6 +209,7 @@ kkkwwkkk
     cells[293] = packer.Place(icons::MagicIcon(Magic::Song).Greyed());
 
     AddMenuCells(packer, cells);
+    AddEquipShopCells(packer, cells);
     return {packer.Sheet(), cells};
 }
 
