@@ -205,27 +205,24 @@ TEST_F(ShopScreen, MagicShopSellsOnlyWhatThePartyLacks) {
     EXPECT_EQ(game().GetMoney(), 5000 - 300);
 }
 
-// Browsing equipment in the shop gives every member a reaction without touching any member record.
+// Browsing equipment in the shop gives the members their reactions without touching any member record: the first
+// member wears a trinket whose passive ability raises the maximum hit points, and the shop offers another trinket.
 TEST_F(ShopScreen, BrowsingEquipmentChangesNoMember) {
-    Stock(MenuShop::kKindItems, {kCap, kSword});
-    ITEM_DATA& sword = game().master.items[kSword];
-    sword.statBonus[static_cast<int>(MemberTotal::Stamina) - static_cast<int>(MemberTotal::Strength)] = -200;
-    int hp[kPartySize] = {};
-    for (int p = 0; p < kPartySize; ++p) {
-        if (MEMBER_STATUS* m = game().GetPartyMemberData(p)) {
-            game().SetMemberEquipStatus(*m);
-            m->hp = hp[p] = m->Total(MemberTotal::MaxHp);
-        }
-    }
+    constexpr int kMoonstone = 35, kCopperRing = 34, kHpPassive = 20;
+    game().master.items[kMoonstone].passiveAbility = kHpPassive;
+    Stock(MenuShop::kKindItems, {kCap, kCopperRing});
+    MEMBER_STATUS& first = *game().GetPartyMemberData(0);
+    first.equipment[4] = kMoonstone;
+    game().SetMemberEquipStatus(first);
+    first.hp = first.Total(MemberTotal::MaxHp);
+    const MEMBER_STATUS before = first;
     Open(kMenuShop);
     TapAt(kRowX, RowY(1));
-    EXPECT_EQ(MenuShop::itemID_, kSword);
+    EXPECT_EQ(MenuShop::itemID_, kCopperRing);
     Updates(10);
-    for (int p = 0; p < kPartySize; ++p) {
-        if (const MEMBER_STATUS* m = game().GetPartyMemberData(p)) {
-            EXPECT_EQ(m->hp, hp[p]) << p;
-        }
-    }
+    EXPECT_EQ(first.hp, before.hp);
+    EXPECT_EQ(first.Total(MemberTotal::MaxHp), before.Total(MemberTotal::MaxHp));
+    EXPECT_EQ(first.equipment[4], kMoonstone);
 }
 
 // Start-up forgets the mode and the row, not the comment bar; a stock beyond the record's 64 shows 64 rows.
