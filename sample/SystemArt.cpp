@@ -9,6 +9,7 @@
 #include "content/AnimationWriter.h"
 #include "content/ImageWriter.h"
 #include "game/services/DrawingCells.h"
+#include "sample/EquipShopArt.h"
 #include "sample/Icons.h"
 #include "sample/MenuArt.h"
 #include "sample/MenuMapArt.h"
@@ -210,6 +211,7 @@ kkkwwkkk
 
     AddMenuCells(packer, cells);
     AddMapCells(packer, cells);
+    AddEquipShopCells(packer, cells);
     return {packer.Sheet(), cells};
 }
 

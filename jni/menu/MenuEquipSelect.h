@@ -91,6 +91,10 @@ private:
     void changeDialogState(eDialogState state);
     // The game core's refusal dialog and sound.
     void refuse();
+    // The item the member wears in the slot, 0 without a member.
+    int wornItem(int slot) const;
+    // The candidate under the candidate list's selection, 0 for none.
+    int selectedCandidate() const;
 
     parts::DialogWindow* dialog_ = nullptr;
     parts::Button* sortButton_ = nullptr;

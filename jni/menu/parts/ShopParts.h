@@ -16,6 +16,10 @@ class Window;
 
 namespace menu::parts::shop {
 
+// What one piece of an item costs in the open shop: its price (at least 1) at the shop's price rate (again at least
+// 1). (ShopLists.cpp)
+int unitPrice(int item);
+
 // The party's money. (ShopParts.cpp)
 class MoneyWindow : public MenuPartsBase {
 public:
