@@ -16,6 +16,8 @@ void AddTexts(content::PackWriter& pack, const std::filesystem::path& textFolder
 void AddTables(content::PackWriter& pack);
 void AddSounds(content::PackWriter& pack);
 void AddEffects(content::PackWriter& pack);
+// The monsters' battle pictures (MenuMonsters.cpp).
+void AddMonsterPictures(content::PackWriter& pack);
 // Effect set 6: the sound test's light at entry 8 (MenuLights.cpp).
 std::vector<content::Bytes> SoundTestLights();
 void AddWorld(content::PackWriter& pack);
