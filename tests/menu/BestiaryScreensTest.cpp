@@ -123,6 +123,36 @@ TEST_F(Bestiary, SwipingTheNameBarPagesWhenSeveralKindsAreDefeated) {
     EXPECT_EQ(MenuMonsterBookBase::selectID_, 1) << "a drag to the right brings the previous entry, cyclically";
 }
 
+TEST_F(Bestiary, TheFormButtonStepsThroughAGroupsFormsAndThePageButtonThroughThreePages) {
+    constexpr float kFormX = 160, kPageX = 320, kButtonY = 364;
+    Kills({{5, 1}});
+    Open(kMenuBestiary);
+    run_.Press(kPadConfirm, 2);
+    Updates(3);
+    ASSERT_EQ(screen(), kMenuMonsterPicture);
+    ASSERT_EQ(MenuMonsterBookBase::selectMonsterID_, 5);
+    TapAt(kFormX, kButtonY);
+    EXPECT_EQ(MenuMonsterBookBase::selectMonsterID_, 6);
+    EXPECT_EQ(MenuMonsterBookBase::selectDataID_, 4) << "the record stays that of the group";
+    TapAt(kFormX, kButtonY);
+    EXPECT_EQ(MenuMonsterBookBase::selectMonsterID_, 5);
+    TapAt(kPageX, kButtonY);
+    run_.Gl().SaveScreenshot("bestiary-page-1");
+    TapAt(kPageX, kButtonY);
+    run_.Gl().SaveScreenshot("bestiary-page-2");
+}
+
+TEST_F(Bestiary, AMonsterWithoutFormsHasNoFormButton) {
+    constexpr float kFormX = 160, kButtonY = 364;
+    Kills({{1, 1}});
+    Open(kMenuBestiary);
+    run_.Press(kPadConfirm, 2);
+    Updates(3);
+    ASSERT_EQ(screen(), kMenuMonsterPicture);
+    TapAt(kFormX, kButtonY);
+    EXPECT_EQ(MenuMonsterBookBase::selectMonsterID_, 1);
+}
+
 TEST_F(Bestiary, FromTheOptionsBackReturnsToThem) {
     Kills({{1, 1}});
     MenuMonsterBookBase::selectID_ = 40;
