@@ -45,7 +45,8 @@ void MenuMonsterPicture::doInitialize() {
     MonsterBook& book = *MonsterBook::getInstance();
     createListWindow();
     if (list_ != nullptr) list_->setShow(false);
-    if (book.listCount > 0) selectDataID_ = book.list[selectID_];
+    // Nothing defeated (a stale start from outside the list): no record to show.
+    selectDataID_ = book.listCount > 0 ? book.list[selectID_] : -1;
     savedMusic_ = game.sound.nowBGM.load();
     const MonsterBookData* record = Record(selectDataID_);
     selectMonsterID_ = record != nullptr ? record->id : 0;
@@ -141,6 +142,7 @@ void MenuMonsterPicture::normalState() {
         case kBackButtonId: MenuSystem::call(kMenuBestiary); return;
         default: break;
     }
+    // The back button takes the host's back key; without a swipe the key is read here as well.
     if (infoWindow_ == nullptr || MonsterBook::getInstance()->getKillMonsterTypeCount() <= 1) {
         if (Game().KeyTrigger(static_cast<int>(Key::Back))) MenuSystem::call(kMenuBestiary);
         return;

@@ -119,8 +119,10 @@ TEST_F(Bestiary, SwipingTheNameBarPagesWhenSeveralKindsAreDefeated) {
     Updates(3);
     ASSERT_EQ(screen(), kMenuMonsterPicture);
     run_.Drag(200, 52, 500, 52, 12);
-    Updates(12);
+    Updates(40);  // out of the screen and back in
     EXPECT_EQ(MenuMonsterBookBase::selectID_, 1) << "a drag to the right brings the previous entry, cyclically";
+    Back();
+    EXPECT_EQ(screen(), kMenuBestiary) << "the back key leaves the picture";
 }
 
 TEST_F(Bestiary, TheFormButtonStepsThroughAGroupsFormsAndThePageButtonThroughThreePages) {
