@@ -42,6 +42,16 @@ TEST_F(Formation, TheSameMemberTwiceChangesItsRowAndTwoMembersSwapPlaces) {
     EXPECT_EQ(screen(), kMenuMain);
 }
 
+TEST_F(Formation, ThePadPicksTheSameWay) {
+    Open(kMenuFormation);
+    const int row = RowOf(0);
+    run_.Press(kPadConfirm, 2);
+    Updates(2);
+    run_.Press(kPadConfirm, 2);
+    Updates(2);
+    EXPECT_EQ(RowOf(0), row == 1 ? 0 : 1);
+}
+
 TEST_F(Formation, AMemberMovesToAnEmptyPositionAndBackDuringAPickChangesNothing) {
     if (game().GetMemberNum() >= 4) GTEST_SKIP() << "the sample party fills every position";
     Open(kMenuFormation);

@@ -53,6 +53,10 @@ TEST_F(NameEntry, ATypedNameIsConfirmedAndWrittenIntoTheMember) {
     Updates(3);
     EXPECT_FALSE(menus().IsOpen());
     EXPECT_STREQ(Member().name, "Kessa");
+    ASSERT_EQ(game().SaveGameData(2), 1);
+    std::strcpy(Member().name, "Other");
+    ASSERT_EQ(game().LoadGameData(2), 1);
+    EXPECT_STREQ(Member().name, "Kessa") << "the new name survives a save";
 }
 
 TEST_F(NameEntry, AnEmptyNameIsRefusedAndTheDefaultButtonBringsTheOfferBack) {
@@ -63,6 +67,14 @@ TEST_F(NameEntry, AnEmptyNameIsRefusedAndTheDefaultButtonBringsTheOfferBack) {
     EXPECT_EQ(game().sound.reserveID[static_cast<int>(SoundTrack::Effect)], kSeRefuse);
     TapAt(kDefaultX, kDefaultY);
     TapAt(kOkX, kOkY);
+    Updates(3);
+    EXPECT_FALSE(menus().IsOpen());
+    EXPECT_STREQ(Member().name, "Ryn");
+}
+
+TEST_F(NameEntry, ThePadStartsOnOkWhichTakesTheOfferedName) {
+    Start("Ryn");
+    run_.Press(kPadConfirm, 2);
     Updates(3);
     EXPECT_FALSE(menus().IsOpen());
     EXPECT_STREQ(Member().name, "Ryn");
