@@ -89,6 +89,7 @@ void AddEffects(content::PackWriter& pack) {
     // Sets 0 .. 6 are the battle's and stay empty until it comes; set 7 holds the title's logo at 1 and 2.
     std::vector<std::vector<Bytes>> effects(8);
     effects[7] = {LogoEffect(0.0f), LogoEffect(0.6f), LogoEffect(0.6f)};
+    effects[6] = SoundTestLights();
     pack.Add(kBattleSpecialEffectFile, TwoLevel(effects));
     pack.Add(Name(kEffectImagePattern, kLogoImageSet, kLogoImage), content::WriteIcp(ToPaletted(TitlePicture())));
 }

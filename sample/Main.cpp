@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         sample::AddCharacters(pack);
         sample::AddField(pack);
         sample::AddMenuPictures(pack);
+        sample::AddMonsterPictures(pack);
         std::filesystem::create_directories(std::filesystem::path(argv[2]).parent_path());
         pack.Write(argv[2]);
     } catch (const std::exception& e) {

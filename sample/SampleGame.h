@@ -24,6 +24,10 @@ void AddPartyScreens(content::MasterDataWriter& boot);
 void AddBagAndMagicTables(content::MasterDataWriter& boot);
 void AddSounds(content::PackWriter& pack);
 void AddEffects(content::PackWriter& pack);
+// The monsters' battle pictures (MenuMonsters.cpp).
+void AddMonsterPictures(content::PackWriter& pack);
+// Effect set 6: the sound test's light at entry 8 (MenuLights.cpp).
+std::vector<content::Bytes> SoundTestLights();
 void AddWorld(content::PackWriter& pack);
 // The field's people: walking sheets and animations, faces, shadows, and the far sea with its foam.
 void AddCharacters(content::PackWriter& pack);
