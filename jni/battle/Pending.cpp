@@ -11,13 +11,6 @@ void BattleClass::ResetMenuSelectParam() {}
 void BattleClass::StartBattleMenu(BTLACT& /*actor*/) {}
 void BattleClass::EndBattleMenu(bool /*commit*/) {}
 void BattleClass::BattleMenuExec() {}
-const char* BattleClass::GetBattleMessage(int /*n*/) {
-    return nullptr;
-}
-void BattleClass::StartTopMessage(const char* /*text*/, int /*frames*/) {}
-void BattleClass::TopMessageExec() {}
-void BattleClass::EndBottomMessage() {}
-void BattleClass::BottomMsgExec() {}
 
 int BattleClass::IsAbilityUse(BTLACT& /*actor*/, int /*ability*/) {
     return 0;
@@ -138,12 +131,9 @@ void BattleClass::EneActionTransformFlicker(BTLACT& actor, btl::ActionEntry& /*e
 }
 void BattleClass::SetTargetPalNormal() {}
 void BattleClass::StartFlushPalette(BTLACT& /*actor*/) {}
-void BattleClass::StartTopMessageIcon(const char* /*text*/, int /*frames*/, int /*icon*/) {}
 void BattleClass::SetTargetPalRotate(int /*colour*/) {}
 
 // What the drawing and the effects call of the command menu, messages and palettes.
-void BattleClass::TopMessageDraw(QelGraphics3D* /*g*/) {}
-void BattleClass::BottomMsgDraw(QelGraphics3D* /*g*/) {}
 void BattleClass::DrawMenuActCursor(QelGraphics3D* /*g*/) {}
 void BattleClass::BattleMenuDraw(QelGraphics3D* /*g*/) {}
 void BattleClass::DrawTargetCursor(QelGraphics3D* /*g*/, int /*slot*/, int /*alpha*/) {}
@@ -151,4 +141,3 @@ void BattleClass::PlayThrowItemEffect(BTLACT& /*actor*/, BTLACT* /*target*/) {}
 void BattleClass::SetPaletteFade(BTLACT& /*actor*/, int /*colour*/) {}
 void BattleClass::SetPalRotate(BTLACT& /*actor*/, int /*colour*/, int /*delay*/) {}
 void BattleClass::SetTargetPalFade(int /*colour*/) {}
-void BattleClass::StartBottomMessage(const char* /*text*/) {}
