@@ -3,19 +3,6 @@
 
 #include "battle/BattleClass.h"
 
-int BattleClass::CreateTargetIDList(BTLACT& /*actor*/, int* /*out*/, int /*kind*/, int /*targetType*/) {
-    return 0;
-}
-
-void BattleClass::ResetMenuSelectParam() {}
-void BattleClass::StartBattleMenu(BTLACT& /*actor*/) {}
-void BattleClass::EndBattleMenu(bool /*commit*/) {}
-void BattleClass::BattleMenuExec() {}
-
-int BattleClass::IsAbilityUse(BTLACT& /*actor*/, int /*ability*/) {
-    return 0;
-}
-
 // What the actions call of the actors, targets, schedule, commands, conditions, messages, scripts, damage rules,
 // job commands and enemy actions. An action without its body here drops itself, so no battle waits on it.
 void BattleClass::ActionChainExprosion(BTLACT& actor, btl::ActionEntry& /*entry*/) {
@@ -133,10 +120,7 @@ void BattleClass::SetTargetPalNormal() {}
 void BattleClass::StartFlushPalette(BTLACT& /*actor*/) {}
 void BattleClass::SetTargetPalRotate(int /*colour*/) {}
 
-// What the drawing and the effects call of the command menu, messages and palettes.
-void BattleClass::DrawMenuActCursor(QelGraphics3D* /*g*/) {}
-void BattleClass::BattleMenuDraw(QelGraphics3D* /*g*/) {}
-void BattleClass::DrawTargetCursor(QelGraphics3D* /*g*/, int /*slot*/, int /*alpha*/) {}
+// What the effects call of the throw and the palettes.
 void BattleClass::PlayThrowItemEffect(BTLACT& /*actor*/, BTLACT* /*target*/) {}
 void BattleClass::SetPaletteFade(BTLACT& /*actor*/, int /*colour*/) {}
 void BattleClass::SetPalRotate(BTLACT& /*actor*/, int /*colour*/, int /*delay*/) {}
