@@ -366,6 +366,25 @@ TEST_F(CommandMenuTest, KeysCastASpellOnOneEnemy) {
     EXPECT_EQ(actor.selTarget[0], &battle.act[5]);
 }
 
+// The back key leaves the target window for the list as it was, and the list for the commands.
+TEST_F(CommandMenuTest, TheBackKeyStepsOutOfTheWindowAndTheList) {
+    BTLACT& actor = Open(0);
+    Press(kDown);
+    Press(kConfirm);
+    Press(kRight);
+    ASSERT_EQ(List(1).selectIndex, 1);  // Mend
+    Press(kConfirm);
+    ASSERT_EQ(battle.targetWindow.targetSelecting, 1);
+    EXPECT_EQ(battle.targetWindow.selectKind, static_cast<int>(TargetKind::One));
+    Press(kBack);
+    EXPECT_EQ(battle.targetWindow.targetSelecting, 0);
+    EXPECT_EQ(battle.commandMenu.menuState, MenuState::Skills);
+    EXPECT_EQ(List(1).selectIndex, 1);
+    Press(kBack);
+    EXPECT_EQ(battle.commandMenu.menuState, MenuState::Commands);
+    EXPECT_EQ(actor.selId[0], 0);
+}
+
 // By touch: a tap on the command row, on the spell and on the "All" entry casts on all enemies.
 TEST_F(CommandMenuTest, TapsCastASpellOnAllEnemies) {
     BTLACT& actor = Open(1);

@@ -96,7 +96,16 @@ void BattleClass::StartBattleMenuSkill(bool create, bool keepCursor) {
         menu.menuListSize = std::min((n + columns - 1) / columns * columns, kMenuListMax / columns * columns);
     }
 
+    // Shown again as it was: the cursor and scroll stay when the list is not made anew.
+    JobsMenuListControl* shown = menu.menuLists[ListLevel(*actor)];
+    const int keptIndex = shown != nullptr ? shown->selectIndex : 0;
+    fVector2 keptScroll = shown != nullptr ? shown->scroll : fVector2{0.0f, 0.0f};
     BuildListLevel(*actor, columns, equipRow);
+    if (!create && shown != nullptr && keptIndex >= 0 && keptIndex < shown->itemCount) {
+        shown->selectIndex = keptIndex;
+        keptScroll = shown->ClampScroll(keptScroll);
+        shown->SetScrollPosition(keptScroll);
+    }
     menu.menuState = itemList ? MenuState::Items : MenuState::Skills;
     CheckBattleMenuSkill();
 

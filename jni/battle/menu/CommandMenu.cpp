@@ -252,6 +252,8 @@ void BattleClass::RunTargetChoice(BTLACT& actor) {
             const int picked = actor.selItemCount;
             actor.selItemCount = 0;
             StartBattleMenuSkill(picked > 1, false);
+        } else if (targetWindow.targetSelecting == 0) {
+            Game().focusIndex = kMenuCommandLevel + 1;
         }
         return;
     }
