@@ -385,6 +385,28 @@ TEST_F(CommandMenuTest, TheBackKeyStepsOutOfTheWindowAndTheList) {
     EXPECT_EQ(actor.selId[0], 0);
 }
 
+// With the cursor memory on, the next menu opens on the last command, its list on the last spell and the window on
+// the last target entry.
+TEST_F(CommandMenuTest, TheCursorMemoryReopensOnTheLastChoice) {
+    game.state.options.cursorMemory = 1;
+    Open(0);
+    TapCell(0, 1);
+    TapCell(1, Index(1, kHeal));
+    Press(kDown);  // member 1
+    Press(kConfirm);
+    ASSERT_EQ(battle.commandMenu.menuOpen, 0);
+    EXPECT_EQ(game.state.members[0].battleMemory.lastCommand, kMagicCommand);
+    EXPECT_EQ(game.state.members[0].battleMemory.entries[0], 1);
+
+    Open(0);
+    EXPECT_EQ(List(0).selectIndex, 1);
+    Press(kConfirm);
+    EXPECT_EQ(List(1).selectIndex, Index(1, kHeal));
+    Press(kConfirm);
+    ASSERT_EQ(battle.targetWindow.targetSelecting, 1);
+    EXPECT_EQ(battle.targetWindow.entries[List(3).selectIndex], 1);
+}
+
 // By touch: a tap on the command row, on the spell and on the "All" entry casts on all enemies.
 TEST_F(CommandMenuTest, TapsCastASpellOnAllEnemies) {
     BTLACT& actor = Open(1);
