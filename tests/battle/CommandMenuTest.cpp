@@ -612,6 +612,8 @@ TEST_F(CommandMenuTest, TheMenuLevelsAreDrawnWhereTheLayoutPutsThem) {
     battle.StartTopMessage("Ardo casts Ember", 45);
     Draw();
     gl.SaveScreenshot("battle-command-menu");
+    EXPECT_EQ(Rgb(40, 300), 0x203040u);   // the command list leaves the auto and escape buttons free
+    EXPECT_NE(Rgb(188, 300), 0x203040u);  // and stands right of them
     TapCell(0, 1);
     Draw();
     gl.SaveScreenshot("battle-skill-list");

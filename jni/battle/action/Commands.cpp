@@ -35,7 +35,8 @@ constexpr int kTargetListMax = 16;
 // The controller's command list at the lower left: five rows shown.
 constexpr int kCommandListId = MenuItemId::CommandList;
 constexpr int kCommandListRows = 5;
-constexpr float kCommandListX = 8.0f, kCommandListWidth = 200.0f, kCommandRowHeight = 36.0f;
+// Right of the auto and escape buttons (x 4-80), which stay usable while the list is open.
+constexpr float kCommandListX = 88.0f, kCommandListWidth = 200.0f, kCommandRowHeight = 36.0f;
 constexpr float kCommandListY = 384.0f - 8.0f - kCommandListRows * kCommandRowHeight;
 constexpr int kSlidePadPriority = kMenuPadPriority;  // taps on the list reach it first
 constexpr int32_t kGridKey = 0x8000, kPauseKey = 0x4000000;
