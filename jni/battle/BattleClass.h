@@ -519,11 +519,18 @@ public:
     int IsAbilityUse(BTLACT& actor, int ability);
     void CheckBattleMenuCommand(BTLACT& actor);
     void SwitchMenuMember();
+    void OpenCommandList(BTLACT& actor);
+    void RunTargetChoice(BTLACT& actor);
+    bool TapMenuMember();
+    void ChooseCommand(int index);
     void BattleMenuMain();
     void DrawBattleMenuMain(QelGraphics3D* g);
     void StartSelectCommand(bool keepCursor);
     void StartBattleMenuSkill(bool create, bool keepCursor);  // menu/CommandLists.cpp
     void CheckBattleMenuSkill();
+    void BuildListLevel(BTLACT& actor, int columns, bool equipRow);
+    void MoveListCursorByPad(MenuWidget& widget, JobsMenuListControl& list, bool headerRow);
+    int UpdateListLevel(bool itemList);
     void BattleMenuSkill();
     void BattleMenuItem();
     int SelectItem(BTLACT& actor, int item, bool fromHand);
@@ -543,6 +550,10 @@ public:
     void SetSelectTargetList(BTLACT& actor);
     int SetSelectTarget(int entry);
     void ChangeTargetOne_or_All();
+    int TargetWindowResult(int kind, int id, int param);
+    BTLACT* NearestTarget(int first, int last);
+    int TapTarget(BTLACT* given);
+    void FollowTargetCursor();
     void DrawTargetCursor(QelGraphics3D* g, int slot, int alpha);
 
     // ---- Messages (display/Messages.cpp) ----

@@ -3,26 +3,6 @@
 
 #include "battle/BattleClass.h"
 
-int BattleClass::CreateTargetIDList(BTLACT& /*actor*/, int* /*out*/, int /*kind*/, int /*targetType*/) {
-    return 0;
-}
-
-void BattleClass::ResetMenuSelectParam() {}
-void BattleClass::StartBattleMenu(BTLACT& /*actor*/) {}
-void BattleClass::EndBattleMenu(bool /*commit*/) {}
-void BattleClass::BattleMenuExec() {}
-const char* BattleClass::GetBattleMessage(int /*n*/) {
-    return nullptr;
-}
-void BattleClass::StartTopMessage(const char* /*text*/, int /*frames*/) {}
-void BattleClass::TopMessageExec() {}
-void BattleClass::EndBottomMessage() {}
-void BattleClass::BottomMsgExec() {}
-
-int BattleClass::IsAbilityUse(BTLACT& /*actor*/, int /*ability*/) {
-    return 0;
-}
-
 // What the actions call of the enemy actions and of the messages, and the palettes of the actions' effects. An
 // action without its body here drops itself, so no battle waits on it.
 void BattleClass::ActionChainExprosion(BTLACT& actor, btl::ActionEntry& /*entry*/) {
@@ -81,16 +61,8 @@ void BattleClass::EneActionTransformFlicker(BTLACT& actor, btl::ActionEntry& /*e
 }
 void BattleClass::SetTargetPalNormal() {}
 void BattleClass::StartFlushPalette(BTLACT& /*actor*/) {}
-void BattleClass::StartTopMessageIcon(const char* /*text*/, int /*frames*/, int /*icon*/) {}
 void BattleClass::SetTargetPalRotate(int /*colour*/) {}
 
-// What the drawing and the effects call of the command menu, messages and palettes.
-void BattleClass::TopMessageDraw(QelGraphics3D* /*g*/) {}
-void BattleClass::BottomMsgDraw(QelGraphics3D* /*g*/) {}
-void BattleClass::DrawMenuActCursor(QelGraphics3D* /*g*/) {}
-void BattleClass::BattleMenuDraw(QelGraphics3D* /*g*/) {}
-void BattleClass::DrawTargetCursor(QelGraphics3D* /*g*/, int /*slot*/, int /*alpha*/) {}
 void BattleClass::SetPaletteFade(BTLACT& /*actor*/, int /*colour*/) {}
 void BattleClass::SetPalRotate(BTLACT& /*actor*/, int /*colour*/, int /*delay*/) {}
 void BattleClass::SetTargetPalFade(int /*colour*/) {}
-void BattleClass::StartBottomMessage(const char* /*text*/) {}

@@ -6,6 +6,7 @@
 #include "battle/BattleClass.h"
 #include "game/GameClass.h"
 #include "game/shell/App.h"
+#include "ui/JobsMenuButton.h"
 #include "ui/JobsMenuListControl.h"
 #include "ui/JobsMenuSlidePad.h"
 #include "ui/MenuWidget.h"
@@ -32,11 +33,12 @@ constexpr int kRandomMagicLimit = 512;
 constexpr int kTargetListMax = 16;
 
 // The controller's command list at the lower left: five rows shown.
-constexpr int kCommandListId = 0;
+constexpr int kCommandListId = MenuItemId::CommandList;
 constexpr int kCommandListRows = 5;
-constexpr float kCommandListX = 8.0f, kCommandListWidth = 200.0f, kCommandRowHeight = 36.0f;
+// Right of the auto and escape buttons (x 4-80), which stay usable while the list is open.
+constexpr float kCommandListX = 88.0f, kCommandListWidth = 200.0f, kCommandRowHeight = 36.0f;
 constexpr float kCommandListY = 384.0f - 8.0f - kCommandListRows * kCommandRowHeight;
-constexpr int kSlidePadPriority = 10;
+constexpr int kSlidePadPriority = kMenuPadPriority;  // taps on the list reach it first
 constexpr int32_t kGridKey = 0x8000, kPauseKey = 0x4000000;
 constexpr int kControlledSkillMagic = 424, kControlledSkillShownAs = 297;
 
@@ -524,7 +526,8 @@ void BattleClass::SetBtlPlayerCommand() {
 
     widget->Clear();
     auto* pad = new JobsMenuSlidePad(game.state.options.padType, 0, 0, 640, 384);
-    pad->priority = kSlidePadPriority;
+    pad->id = MenuItemId::SlidePad;
+    pad->setPriority(kSlidePadPriority);
     widget->AddItem(pad);
 
     JobsMenuListControl*& list = commandMenu.menuLists[0];
@@ -537,6 +540,7 @@ void BattleClass::SetBtlPlayerCommand() {
     list->position = {kCommandListX, kCommandListY};
     list->size = {kCommandListWidth, kCommandRowHeight * kCommandListRows};
     list->cellSize = {kCommandListWidth, kCommandRowHeight};
+    list->itemTextOffset = {kCommandListWidth / 2, kCommandRowHeight / 2};  // names centred in their rows
     list->isCursorEnable = true;
     for (int i = 0; i < rows; ++i) {
         list->items[i].isEnable = true;
@@ -545,6 +549,10 @@ void BattleClass::SetBtlPlayerCommand() {
     }
     list->selectIndex = 0;
     widget->AddItem(list);
+    // The switch to the next waiting member, beside the list.
+    widget->AddItem(new JobsMenuButton(JobsMenuButton::kTypeArrowRight, MenuItemId::SwitchMember, 0, nullptr,
+                                       static_cast<int>(kCommandListX + kCommandListWidth) + 4,
+                                       static_cast<int>(kCommandListY), 40, 40));
 
     PADMENU grid{};
     grid.cols = 1;

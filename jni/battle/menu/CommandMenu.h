@@ -45,6 +45,10 @@ inline constexpr int kEquipRowCell = -2;  // the header cell of an item list
 inline constexpr int kSwitchMemberKeys = 0x82;
 inline constexpr uint32_t kMenuBackKey = 0x400000;
 
+// The back button of the lists and the target window, and the slide pad under every level.
+inline constexpr int kMenuBackX = 568, kMenuBackY = 0, kMenuBackW = 80, kMenuBackH = 40, kMenuBackIcon = 279;
+inline constexpr int kMenuPadPriority = -10;  // hit last: taps on the lists and buttons reach them first
+
 // The battle's reading of a command ability's list flags.
 enum class BattleListFlag : uint16_t { OpensList = 0x1, EquipmentRow = 0x2, ThreeColumns = 0x4, OwnTarget = 0x400 };
 DECLARE_FLAGS(BattleListFlags, BattleListFlag);
@@ -115,7 +119,8 @@ struct CommandMenuState {
     int32_t menuListIds[kMenuListMax];  // -1 unused, 0 an empty cell
     uint8_t menuListEnabled[kMenuListMax];
     uint8_t cursorMemoryHit, cursorMemoryUse;
-    int32_t padRepeatWait;
+    int32_t padRepeatWait;  // below 0: the slide pad's next cursor step waits
+    int32_t padRepeats;     // cursor steps of the current slide
     MenuWidget* menuWidgets[kMenuLevels];
     JobsMenuListControl* menuLists[kMenuLevels];
     JobsMenuEquipList* equipList;
@@ -155,5 +160,21 @@ inline constexpr uint32_t kPadAutoKey = 0x4000, kPadPauseKey = 0x4000000, kPadEs
                           kPadAutoOffKey = 0x2000;
 inline constexpr const char* kPauseLabel = "PAUSE";
 inline constexpr const char* kAutoLabel = "AUTO";
+
+struct CommandMenuState;
+
+// Helpers that the menu's levels share (menu/CommandMenu.cpp, menu/CommandLists.cpp).
+// The slide pad's direction for a cursor step, 0 while its repeat wait runs; `strength` is the pad's.
+int ReadSlidePad(MenuWidget* widget, CommandMenuState& menu, float& strength);
+// After a step: the next waits 8 updates, later ones 4.
+void ArmSlidePadRepeat(CommandMenuState& menu);
+// Takes the pending tap of the first touch point.
+void ConsumeTouch();
+// An actor's drawn x (its object's position plus offset), mirrored in a back attack.
+float ActorScreenX(const BTLACT& actor, bool backAttack);
+void MenuSound();
+void AddMenuBackButton(MenuWidget& widget);
+// One grid over the list; the cancel key presses the back button.
+void SetListPadMenu(MenuWidget& widget, int listId);
 
 }  // namespace btl

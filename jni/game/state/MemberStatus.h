@@ -132,6 +132,10 @@ struct MEMBER_BATTLE_MEMORY {
     int32_t secondIds[4];    // -1 none
     int32_t targetKinds[4];  // -1 none
     int32_t targetSlots[4];  // -1 none
+    int32_t slotCount;
+    uint8_t fromHand[4];  // the item was used from a hand
+    int32_t hands[4];     // that hand, -1 none
+    int32_t entries[4];   // the target window's entry
 };
 
 struct MEMBER_STATUS {
