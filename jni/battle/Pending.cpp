@@ -25,12 +25,6 @@ int BattleClass::IsAbilityUse(BTLACT& /*actor*/, int /*ability*/) {
 
 // What the actions call of the job commands and enemy actions and of the messages, and the palettes and the throw
 // effect of the actions' effects. An action without its body here drops itself, so no battle waits on it.
-void BattleClass::ActionChainExprosion(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::ActionMyExprosion(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
 void BattleClass::ChrActionCommandCatch(BTLACT& actor, btl::ActionEntry& /*entry*/) {
     ResetAction(actor);
 }
@@ -86,54 +80,6 @@ void BattleClass::ChrActionStealExec(BTLACT& actor, btl::ActionEntry& /*entry*/)
     ResetAction(actor);
 }
 void BattleClass::ChrActionSummonEnemy(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::EneActionAllDead(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::EneActionBariaChange(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::EneActionBossDead(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::EneActionBossDead2(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::EneActionChangeHider(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::EneActionDead(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::EneActionReturn(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::EneActionSandWorm(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::EneActionSetEnableChara(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::EneActionShrink(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::EneActionSliceDead(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::EneActionStalker(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::EneActionStart(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::EneActionSwap(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::EneActionTransform(BTLACT& actor, btl::ActionEntry& /*entry*/) {
-    ResetAction(actor);
-}
-void BattleClass::EneActionTransformFlicker(BTLACT& actor, btl::ActionEntry& /*entry*/) {
     ResetAction(actor);
 }
 void BattleClass::SetTargetPalNormal() {}
