@@ -422,6 +422,7 @@ void BattleClass::EneActionChangeHider(BTLACT& actor, ActionEntry& entry) {
         entry.work[2] = fallen;
         entry.step = 1;
         flow.waitFlags |= WaitFlag::ObjectsMoving;
+        SetWaitTime(kMoveFrames);
         return;
     }
     const int chosen = entry.work[1];
