@@ -215,6 +215,7 @@ void BattleClass::EneActionSwap(BTLACT& actor, ActionEntry& entry) {
             e.hp = 0;
             ClsDeadChrStatus(e);
             KillEnemy(e);
+            if (!e.isAnimated) SetShown(e, false);
             if (formation.livingEnemyCount > 0) --formation.livingEnemyCount;
         } else {
             // The group bit tells the groups apart for the next swap, so the arrival keeps it.

@@ -75,6 +75,12 @@ void Sound(int id) {
     Game().sound.ReserveSE2(id);
 }
 
+// Removes the enemy; a still picture is also taken off the screen, which the removal alone leaves drawn.
+void Remove(BattleClass& battle, BTLACT& actor) {
+    battle.KillEnemy(actor);
+    if (actor.objCtrl != nullptr && actor.isAnimated == 0) actor.objCtrl->anime.visible = false;
+}
+
 void Hide(BTLACT& actor) {
     if (actor.objCtrl == nullptr) return;
     actor.objCtrl->playing = false;
@@ -131,7 +137,7 @@ void BattleClass::EneActionDead(BTLACT& actor, ActionEntry& entry) {
     Sound(0);
     const bool removes = entry.actionId != static_cast<int>(ActionId::EnemyDeadKeep);
     ResetAction(actor);
-    if (removes) KillEnemy(actor);
+    if (removes) Remove(*this, actor);
 }
 
 void BattleClass::EneActionBossDead(BTLACT& actor, ActionEntry& entry) {
@@ -186,7 +192,7 @@ void BattleClass::EneActionBossDead(BTLACT& actor, ActionEntry& entry) {
             ForPalettes(*this, actor, [&](int slot) { game.palette.ResetPaletteEvent(slot); });
             RestorePicture(actor);
             ResetAction(actor);
-            KillEnemy(actor);
+            Remove(*this, actor);
             return;
     }
 }
@@ -235,7 +241,7 @@ void BattleClass::EneActionBossDead2(BTLACT& actor, ActionEntry& entry) {
             game.sound.ReserveSE(0);
             RestorePicture(actor);
             ResetAction(actor);
-            KillEnemy(actor);
+            Remove(*this, actor);
             return;
     }
 }
@@ -275,7 +281,7 @@ void BattleClass::EneActionSliceDead(BTLACT& actor, ActionEntry& entry) {
                 return;
             }
             ResetAction(actor);
-            KillEnemy(actor);
+            Remove(*this, actor);
             return;
         default: ResetAction(actor); return;
     }
@@ -320,7 +326,7 @@ void BattleClass::EneActionShrink(BTLACT& actor, ActionEntry& entry) {
         return;
     }
     ResetAction(actor);
-    KillEnemy(actor);
+    Remove(*this, actor);
     if (id != static_cast<int>(ActionId::ShrinkDead)) return;
     for (int slot = actor.slot + 1; slot <= kLastFormSlot; ++slot) {
         BTLACT& next = act[slot];
