@@ -50,6 +50,15 @@ Rectf LookRect(const BTLACT& actor) {
     return actor.anmCtrl[actor.anmIndex & 1].imageRect;
 }
 
+// Shows one of the two looks on the object; whether the object is drawn stays as it was.
+void ShowLook(BTLACT& actor, int look) {
+    QelObjCtrl* object = actor.objCtrl;
+    if (object == nullptr) return;
+    const bool visible = object->anime.visible;
+    object->anime.CopyAnimeData(&actor.anmCtrl[look & 1]);
+    object->anime.visible = visible;
+}
+
 void SetShown(BTLACT& actor, bool shown) {
     if (actor.objCtrl == nullptr) return;
     actor.objCtrl->playing = shown;
@@ -128,10 +137,9 @@ void BattleClass::EneActionTransform(BTLACT& actor, ActionEntry& entry) {
         entry.work[0] = 0;
         entry.step = 1;
     }
-    QelObjCtrl* object = actor.objCtrl;
     if (entry.work[0] < kFlickerChanges) {
         const int change = entry.work[0]++;
-        if (object != nullptr) object->anime.CopyAnimeData(&actor.anmCtrl[(actor.anmIndex + change + 1) & 1]);
+        ShowLook(actor, actor.anmIndex + change + 1);
         if (FlickerWait(change) > 0) SetWaitTime(FlickerWait(change));
         return;
     }
@@ -140,7 +148,7 @@ void BattleClass::EneActionTransform(BTLACT& actor, ActionEntry& entry) {
     palette.DisposeImage(LookSlot(actor));
     actor.anmCtrl[actor.anmIndex & 1].Release();
     actor.anmIndex = (actor.anmIndex & 1) ^ 1;
-    if (object != nullptr) object->anime.CopyAnimeData(&actor.anmCtrl[actor.anmIndex]);
+    ShowLook(actor, actor.anmIndex);
     SetChrWaitAnim(actor);
     SetStatusPal(actor);
     ResetAction(actor);
