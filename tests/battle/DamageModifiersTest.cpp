@@ -13,6 +13,7 @@ constexpr int kWeapon = 10;
 constexpr int kBoundMagic = 30;
 constexpr uint32_t kPhysical = static_cast<uint32_t>(ProgramFlag::Physical);
 constexpr uint32_t kMagical = static_cast<uint32_t>(ProgramFlag::Magical);
+constexpr uint32_t kBackRow = static_cast<uint32_t>(ProgramFlag::BackRowRule);
 
 // Attack value A (kind 19), multiplier the attack count (kind 11), defence the plain defence (kind 1).
 class DamageModifiersTest : public DamageTest {
@@ -248,6 +249,118 @@ TEST_F(DamageModifiersTest, EachModifierInItsOrder) {
              s.target.defense = 0;
          },
          100},
+        {"back row: the attacker's row halves the multiplier",
+         [&](Scene& s) {
+             flags(s, kPhysical | kBackRow);
+             s.attacker.row = 1;
+         },
+         160},
+        {"back row: the target's row halves it too",
+         [&](Scene& s) {
+             flags(s, kPhysical | kBackRow);
+             s.target.row = 1;
+         },
+         160},
+        {"back row: both rows halve it twice",
+         [&](Scene& s) {
+             flags(s, kPhysical | kBackRow);
+             s.attacker.row = s.target.row = 1;
+         },
+         80},
+        {"back rows count only with the program flag", [](Scene& s) { s.attacker.row = s.target.row = 1; }, 320},
+        {"back row: a full-reach attacker is not weakened",
+         [&](Scene& s) {
+             flags(s, kPhysical | kBackRow);
+             s.attacker.row = s.target.row = 1;
+             s.attacker.resultBits = Result::FullReach;
+         },
+         320},
+        {"back row: magic is not weakened",
+         [&](Scene& s) {
+             flags(s, kMagical | kBackRow);
+             s.attacker.row = s.target.row = 1;
+         },
+         320},
+        {"a form's 3 before the MP weapon's bonus: 3 + 50",
+         [&](Scene& s) {
+             flags(s, kPhysical | static_cast<uint32_t>(ProgramFlag::FormAttack));
+             s.attacker.status = Status::FormB;
+             s.test.Item(kWeapon).mpCost = 5;
+             s.test.Item(kWeapon).mpBonusPower = 50;
+             s.attacker.weaponItem = kWeapon;
+             s.attacker.mpWeapon = 1;
+             s.attacker.mp = 10;
+             s.target.defense = 0;
+         },
+         53 * (4 + 20 * 64 / 128)},
+        {"the MP weapon's multiplier before the critical doubling",
+         [](Scene& s) {
+             s.test.Item(kWeapon).mpCost = 5;
+             s.test.Item(kWeapon).mpBonusPower = 50;
+             s.attacker.weaponItem = kWeapon;
+             s.attacker.mpWeapon = 1;
+             s.attacker.mp = 10;
+             s.attacker.actionFlags = ActionFlag::CriticalHit;
+         },
+         150 * (4 + 20 * 64 / 128) * 2},
+        {"the critical doubling before the multiplier percent: 3 x 2 x 50%",
+         [](Scene& s) {
+             s.attacker.attackMultiplier = 3;
+             s.attacker.actionFlags = ActionFlag::CriticalHit;
+             s.attacker.multiplierPct = 50;
+         },
+         300},
+        {"bound magic 3's attack before the attack percent: (100 + 100) x 50%",
+         [](Scene& s) {
+             s.test.Bind(s, 3);
+             s.attacker.attackPct = 50;
+         },
+         (100 - 5) * 4},
+        {"the multiplier percent before double multiplier: 3 x 50% = 1, x 2",
+         [](Scene& s) {
+             s.attacker.attackMultiplier = 3;
+             s.attacker.multiplierPct = 50;
+             s.attacker.actionFlags = ActionFlag::DoubleMultiplier;
+         },
+         160},
+        {"double attack before guarding: 101 x 2 / 2",
+         [](Scene& s) {
+             s.attacker.attack = 101;
+             s.attacker.attackMultiplier = 1;
+             s.attacker.actionFlags = ActionFlag::DoubleAttack;
+             s.target.defense = 0;
+             s.target.statusEx = StatusEx::Guarding;
+         },
+         101},
+        {"the physical ward before the race killer: 3 / 2 = 1, x 2",
+         [](Scene& s) {
+             s.attacker.attackMultiplier = 3;
+             s.target.status = Status::PhysicalWard;
+             s.attacker.raceKiller = s.target.raceBits = 0x8;
+         },
+         160},
+        {"an enemy's stronger blow before halving: (103 + 51) / 2",
+         [](Scene& s) {
+             s.test.Monster(3).attackFlags = EnemyAttack::Stronger;
+             s.attacker.side = ActorSide::Enemy;
+             s.attacker.enemyId = 3;
+             s.attacker.actionFlags = ActionFlag::EnemyAttackMagic;
+             s.attacker.attack = 103;
+             s.attacker.attackMultiplier = 1;
+             s.attacker.attackElement = s.target.elementHalf = 0x4;
+             s.target.defense = 0;
+         },
+         77},
+        {"the element halving before the race's eight times: 101 / 2 x 8",
+         [&](Scene& s) {
+             flags(s, kPhysical | static_cast<uint32_t>(ProgramFlag::RaceTimesEight));
+             s.attacker.attack = 101;
+             s.attacker.attackMultiplier = 1;
+             s.attacker.attackElement = s.target.elementHalf = 0x4;
+             s.attacker.raceKiller = s.target.raceBits = 0x8;
+             s.target.defense = 0;
+         },
+         400},
         {"no attack, no defence: 0",
          [](Scene& s) {
              s.attacker.attack = 0;

@@ -348,6 +348,51 @@ TEST_F(DamageOutcomeTest, StatusesGoToTheAttackerWithItsOwnMagic) {
     EXPECT_EQ(attacker.lastUserMagic, 33);
 }
 
+TEST_F(DamageOutcomeTest, ABoundMagicBringsItsStatusesItsDrainAndItsProgram) {
+    constexpr int kBound = 30;
+    attacker.magicSwordOn = 1;
+    attacker.magicSwordId = kBound;
+    MGC_DATA& bound = Magic(kBound);
+
+    // Its statuses replace the action's and always roll, even without program flag 0x200.
+    Inflicts(Status::Blind, 5, kAlwaysInflict);
+    bound.statusBits = static_cast<int32_t>(Status::Poison);
+    bound.statusTime = 12;
+    bound.statusChance = kAlwaysInflict;
+    Hit();
+    EXPECT_EQ(target.statusToAdd, Statuses(Status::Poison));
+    EXPECT_EQ(target.statusTime[Bit(Status::Poison)], 12);
+
+    // A bound magic whose only status is its own change leaves the action's statuses.
+    target.Init();
+    target.inUse = 1;
+    bound.statusBits = static_cast<int32_t>(Status::MagicChange);
+    Flags(kPhysical | kHp | F(ProgramFlag::Inflicts));
+    Hit();
+    EXPECT_EQ(target.statusToAdd, Statuses(Status::Blind));
+
+    // Power 4 drains what the target loses into the attacker.
+    target.Init();
+    target.inUse = 1;
+    bound.statusBits = 0;
+    bound.power = 4;
+    Flags(kPhysical | kHp);
+    Hit();
+    EXPECT_EQ(target.hpDelta, -100);
+    EXPECT_EQ(attacker.hpDelta, 100);
+
+    // Power 5 strikes with program 48, and from the statuses on its flags rule: here it heals and is not physical.
+    target.Init();
+    target.inUse = 1;
+    attacker.hpDelta = 0;
+    bound.power = 5;
+    Program(kProgramBoundMagic, 19, 12, 4, 3, 0, F(ProgramFlag::Magical) | kHp | F(ProgramFlag::Heals));
+    Hit();
+    EXPECT_EQ(target.hpDelta, 100);
+    EXPECT_EQ(attacker.hpDelta, 0);
+    EXPECT_TRUE(target.statusToRemove.None()) << "no physical hit ends the target's statuses";
+}
+
 TEST_F(DamageOutcomeTest, EnemyBlowsElementKillsAndSpentStatuses) {
     // An enemy's own attack adds the first status of its flags that the target is not immune to.
     BTLACT& enemy = Enemy(5);

@@ -153,6 +153,33 @@ TEST_F(HitCheckTest, HitsMissesAndSureHits) {
              s.attacker.hitPercent = 0;
          },
          {true, false, 0}},
+        {"the magic barrier comes before a sure hit",
+         [&](Scene& s) {
+             flags(s, kPhysical | static_cast<uint32_t>(ProgramFlag::CancelledByBarrier) |
+                          static_cast<uint32_t>(ProgramFlag::SureOnLiving));
+             s.test.battle.flow.battleState = BattleStateBit::MagicBarrier;
+         },
+         {false, false, 0}},
+        {"a missing race comes before a sure hit",
+         [&](Scene& s) {
+             flags(s, kPhysical | static_cast<uint32_t>(ProgramFlag::NeedsRace) |
+                          static_cast<uint32_t>(ProgramFlag::SureOnLiving));
+             s.attacker.raceKiller = 0x4;
+         },
+         {false, false, 0}},
+        {"missing the floating comes before ignoring evasion",
+         [](Scene& s) {
+             s.attacker.actionFlags = ActionFlag::MissesFloat;
+             s.attacker.statusEx = StatusEx::IgnoreEvasion;
+             s.target->status = Status::Float;
+         },
+         {false, false, 0}},
+        {"a target that cannot evade is still missed by a hit percentage of 0",
+         [](Scene& s) {
+             s.attacker.hitPercent = 0;
+             s.target->status = Status::Stop;
+         },
+         {false, false, 0}},
         {"hit percentage 0", [](Scene& s) { s.attacker.hitPercent = 0; }, {false, false, 0}},
         {"a sure hit percentage",
          [](Scene& s) {

@@ -258,6 +258,24 @@ TEST_F(StatusApplyTest, TheChangesOfTheMagicThatHit) {
     EXPECT_EQ(actor.elementWeak, 0x10);
     change(MagicEffectKind::MakesAbsorb, 0);
     EXPECT_EQ(actor.elementAbsorb, 0x10);
+    change(MagicEffectKind::MakesNull, 0);
+    EXPECT_EQ(actor.elementNull, 0x10);
+    change(MagicEffectKind::BoostsElement, 0);
+    EXPECT_EQ(actor.elementBoost, 0x10);
+    // The changed element words survive a re-read of the member through the defence additions.
+    EXPECT_EQ(actor.defenceAdditions[static_cast<int>(ElementMask::Weak)], 0x10);
+    EXPECT_EQ(actor.defenceAdditions[static_cast<int>(ElementMask::Nullify)], 0x10);
+    EXPECT_EQ(actor.defenceAdditions[static_cast<int>(ElementMask::Absorb)], 0x10);
+    EXPECT_EQ(actor.defenceAdditions[static_cast<int>(ElementMask::Boost)], 0x10);
+    EXPECT_EQ(actor.elementHalf, 0);
+
+    actor.raceBits = 0x2;
+    Magic(kMagic).raceBits = 0x8;
+    change(MagicEffectKind::AddsRace, 0);
+    EXPECT_EQ(actor.raceBits, 0xa);
+
+    change(MagicEffectKind::BattleSpeed, 0);
+    EXPECT_EQ(battle.schedule.battleSpeedValue, 5);
 
     Magic(kMagic).statusBits = static_cast<int32_t>((Status::Poison | Status::MagicChange).ToWord());
     change(MagicEffectKind::AddsImmunity, 0);
