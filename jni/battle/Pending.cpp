@@ -23,8 +23,8 @@ int BattleClass::IsAbilityUse(BTLACT& /*actor*/, int /*ability*/) {
     return 0;
 }
 
-// What the actions call of the job commands and enemy actions and of the messages, and the palettes and the throw
-// effect of the actions' effects. An action without its body here drops itself, so no battle waits on it.
+// What the actions call of the job commands and enemy actions and of the messages, and the throw effect of the
+// actions' effects. An action without its body here drops itself, so no battle waits on it.
 void BattleClass::ActionChainExprosion(BTLACT& actor, btl::ActionEntry& /*entry*/) {
     ResetAction(actor);
 }
@@ -136,19 +136,13 @@ void BattleClass::EneActionTransform(BTLACT& actor, btl::ActionEntry& /*entry*/)
 void BattleClass::EneActionTransformFlicker(BTLACT& actor, btl::ActionEntry& /*entry*/) {
     ResetAction(actor);
 }
-void BattleClass::SetTargetPalNormal() {}
-void BattleClass::StartFlushPalette(BTLACT& /*actor*/) {}
 void BattleClass::StartTopMessageIcon(const char* /*text*/, int /*frames*/, int /*icon*/) {}
-void BattleClass::SetTargetPalRotate(int /*colour*/) {}
 
-// What the drawing and the effects call of the command menu, messages and palettes.
+// What the drawing and the effects call of the command menu and messages.
 void BattleClass::TopMessageDraw(QelGraphics3D* /*g*/) {}
 void BattleClass::BottomMsgDraw(QelGraphics3D* /*g*/) {}
 void BattleClass::DrawMenuActCursor(QelGraphics3D* /*g*/) {}
 void BattleClass::BattleMenuDraw(QelGraphics3D* /*g*/) {}
 void BattleClass::DrawTargetCursor(QelGraphics3D* /*g*/, int /*slot*/, int /*alpha*/) {}
 void BattleClass::PlayThrowItemEffect(BTLACT& /*actor*/, BTLACT* /*target*/) {}
-void BattleClass::SetPaletteFade(BTLACT& /*actor*/, int /*colour*/) {}
-void BattleClass::SetPalRotate(BTLACT& /*actor*/, int /*colour*/, int /*delay*/) {}
-void BattleClass::SetTargetPalFade(int /*colour*/) {}
 void BattleClass::StartBottomMessage(const char* /*text*/) {}
