@@ -129,6 +129,38 @@ TEST_F(AttackTest, MagicBansFollowStatusesAndTheBattleState) {
 
 namespace {
 
+// The hand that strikes first holds the weapon: a right-hand, a left-hand and a two-handed wielder each strike with
+// their weapons, and a shield never counts as one.
+TEST_F(AttackTest, EachHandStrikesWithTheWeaponItHolds) {
+    constexpr int kSword = 40, kDagger = 41, kShield = 50;
+    game.master.items[kSword] = ITEM_DATA{};
+    game.master.items[kSword].kind = 1;
+    game.master.items[kSword].damageProgram = 7;
+    game.master.items[kDagger] = ITEM_DATA{};
+    game.master.items[kDagger].kind = 2;
+    game.master.items[kDagger].damageProgram = 8;
+    const struct {
+        int handBits, right, left, rightKind, leftKind, hand, weapon;
+    } cases[] = {
+        {1, kSword, 0, 1, 0, 0, kSword},        {1, kSword, 0, 1, 0, -1, kSword},
+        {2, 0, kDagger, 0, 2, 0, kDagger},      {2, 0, kDagger, 0, 2, -1, kDagger},
+        {3, kSword, kDagger, 1, 2, 0, kSword},  {3, kSword, kDagger, 1, 2, 1, kDagger},
+        {1, kSword, kShield, 1, 0, -1, kSword}, {3, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        BTLACT& a = Actor(0);
+        a.handBits = c.handBits;
+        a.handItems[0] = c.right;
+        a.handItems[1] = c.left;
+        a.weaponKinds[0] = c.rightKind;
+        a.weaponKinds[1] = c.leftKind;
+        battle.SetUseWeaponParamForHand(a, c.hand);
+        EXPECT_EQ(a.weaponItem, c.weapon) << c.handBits << " " << c.hand;
+        const int program = c.weapon == kSword ? 7 : c.weapon == kDagger ? 8 : kProgramBareHands;
+        EXPECT_EQ(a.damageProgramId, program) << c.handBits << " " << c.hand;
+    }
+}
+
 TEST_F(AttackTest, OnlyTargetsThatWereHitShakeAndEveryEvadeIsShownOnce) {
     BTLACT& caster = Actor(4);
     BTLACT& hit = Actor(0);
