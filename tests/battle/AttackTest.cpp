@@ -161,6 +161,48 @@ TEST_F(AttackTest, EachHandStrikesWithTheWeaponItHolds) {
     }
 }
 
+// A weapon whose reaction type names an ability row fires it when its chance is met: the ability runs in place of
+// the blow and the attack counts.
+TEST_F(AttackTest, AWeaponSpecialFiresItsAbilityInPlaceOfTheBlow) {
+    constexpr int kSword = 40, kCommand = 1, kSpecialAbility = 11, kDefend = 3;
+    for (const int chance : {100, 0}) {
+        ITEM_DATA& sword = game.master.items[kSword];
+        sword = ITEM_DATA{};
+        sword.kind = 1;
+        sword.memberValueIndex = 24;  // the row of ability 11
+        sword.memberValueAmount = chance;
+        Command(kCommand, kAttack, 0x8000);
+        Command(kSpecialAbility, kDefend);
+        BTLACT& a = Actor(0);
+        BTLACT& enemy = Actor(4);
+        a.isAnimated = 1;
+        a.handBits = 1;
+        a.handItems[0] = kSword;
+        a.weaponKinds[0] = 1;
+        a.runSubCommand = kCommand;
+        a.runSlot = 0;
+        a.runTargetKind[0] = static_cast<int>(TargetMode::GivenEnemy);
+        a.runTarget[0] = &enemy;
+        a.actionFlags = ActionFlag::WeaponSpecials;
+        a.savedAbility = -1;
+        battle.SetStartAction(a, kAttack);
+        battle.ChrActionExec();
+        EXPECT_EQ(a.actStack[0].step, 2) << chance;
+        EXPECT_EQ(a.actStack[0].work[0], 1) << chance;
+        if (chance == 0) {
+            EXPECT_EQ(a.actDepth, 0);
+            EXPECT_EQ(a.runSubCommand, kCommand);
+            EXPECT_EQ(a.savedAbility, -1);
+        } else {
+            ASSERT_EQ(a.actDepth, 1);
+            EXPECT_EQ(a.actStack[1].actionId, kDefend);
+            EXPECT_EQ(a.runSubCommand, kSpecialAbility);
+            EXPECT_EQ(a.savedAbility, kCommand);
+        }
+        while (a.isActing) battle.ResetAction(a);
+    }
+}
+
 TEST_F(AttackTest, OnlyTargetsThatWereHitShakeAndEveryEvadeIsShownOnce) {
     BTLACT& caster = Actor(4);
     BTLACT& hit = Actor(0);
