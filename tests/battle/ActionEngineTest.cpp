@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "qelFramework/animation/ObjCtrl.h"
 #include "tests/battle/ActionFixture.h"
 
 using namespace btl;
@@ -148,6 +149,33 @@ TEST_F(ActionEngineTest, TheRollHasABaseOf0To254) {
 }
 
 // A refused row change used to stay on the stack for ever.
+// An idle actor's pose follows its conditions, the first match winning; a thrall shows neither the weak nor the
+// singing pose.
+TEST_F(ActionEngineTest, AnIdleActorsPoseFollowsItsConditionsUnlessItIsAThrall) {
+    const struct {
+        Statuses status;
+        int anim;
+    } cases[] = {
+        {Status::Poison, ActorAnim::Weak},
+        {Status::Blind, ActorAnim::Weak},
+        {Status::Blind | Status::Thrall, 0},
+        {Status::Singing, ActorAnim::Cast},
+        {Status::Singing | Status::Poison, ActorAnim::Weak},
+        {Status::Singing | Status::Thrall, 0},
+        {Status::Defeated | Status::Poison, ActorAnim::Fallen},
+    };
+    for (const auto& c : cases) {
+        QelObjCtrl object{};
+        object.anime.animationID = -1;
+        BTLACT& a = Actor(4);
+        a.objCtrl = &object;
+        a.status = c.status;
+        battle.SetChrWaitAnim(a);
+        EXPECT_EQ(object.anime.animationID, c.anim) << c.status.ToWord();
+        a.objCtrl = nullptr;
+    }
+}
+
 TEST_F(ActionEngineTest, ARowChangeHappensOrIsDroppedButNeverStays) {
     const struct {
         Statuses status;

@@ -129,6 +129,80 @@ TEST_F(AttackTest, MagicBansFollowStatusesAndTheBattleState) {
 
 namespace {
 
+// The hand that strikes first holds the weapon: a right-hand, a left-hand and a two-handed wielder each strike with
+// their weapons, and a shield never counts as one.
+TEST_F(AttackTest, EachHandStrikesWithTheWeaponItHolds) {
+    constexpr int kSword = 40, kDagger = 41, kShield = 50;
+    game.master.items[kSword] = ITEM_DATA{};
+    game.master.items[kSword].kind = 1;
+    game.master.items[kSword].damageProgram = 7;
+    game.master.items[kDagger] = ITEM_DATA{};
+    game.master.items[kDagger].kind = 2;
+    game.master.items[kDagger].damageProgram = 8;
+    const struct {
+        int handBits, right, left, rightKind, leftKind, hand, weapon;
+    } cases[] = {
+        {1, kSword, 0, 1, 0, 0, kSword},        {1, kSword, 0, 1, 0, -1, kSword},
+        {2, 0, kDagger, 0, 2, 0, kDagger},      {2, 0, kDagger, 0, 2, -1, kDagger},
+        {3, kSword, kDagger, 1, 2, 0, kSword},  {3, kSword, kDagger, 1, 2, 1, kDagger},
+        {1, kSword, kShield, 1, 0, -1, kSword}, {3, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        BTLACT& a = Actor(0);
+        a.handBits = c.handBits;
+        a.handItems[0] = c.right;
+        a.handItems[1] = c.left;
+        a.weaponKinds[0] = c.rightKind;
+        a.weaponKinds[1] = c.leftKind;
+        battle.SetUseWeaponParamForHand(a, c.hand);
+        EXPECT_EQ(a.weaponItem, c.weapon) << c.handBits << " " << c.hand;
+        const int program = c.weapon == kSword ? 7 : c.weapon == kDagger ? 8 : kProgramBareHands;
+        EXPECT_EQ(a.damageProgramId, program) << c.handBits << " " << c.hand;
+    }
+}
+
+// A weapon whose reaction type names an ability row fires it when its chance is met: the ability runs in place of
+// the blow and the attack counts.
+TEST_F(AttackTest, AWeaponSpecialFiresItsAbilityInPlaceOfTheBlow) {
+    constexpr int kSword = 40, kCommand = 1, kSpecialAbility = 11, kDefend = 3;
+    for (const int chance : {100, 0}) {
+        ITEM_DATA& sword = game.master.items[kSword];
+        sword = ITEM_DATA{};
+        sword.kind = 1;
+        sword.memberValueIndex = 24;  // the row of ability 11
+        sword.memberValueAmount = chance;
+        Command(kCommand, kAttack, 0x8000);
+        Command(kSpecialAbility, kDefend);
+        BTLACT& a = Actor(0);
+        BTLACT& enemy = Actor(4);
+        a.isAnimated = 1;
+        a.handBits = 1;
+        a.handItems[0] = kSword;
+        a.weaponKinds[0] = 1;
+        a.runSubCommand = kCommand;
+        a.runSlot = 0;
+        a.runTargetKind[0] = static_cast<int>(TargetMode::GivenEnemy);
+        a.runTarget[0] = &enemy;
+        a.actionFlags = ActionFlag::WeaponSpecials;
+        a.savedAbility = -1;
+        battle.SetStartAction(a, kAttack);
+        battle.ChrActionExec();
+        EXPECT_EQ(a.actStack[0].step, 2) << chance;
+        EXPECT_EQ(a.actStack[0].work[0], 1) << chance;
+        if (chance == 0) {
+            EXPECT_EQ(a.actDepth, 0);
+            EXPECT_EQ(a.runSubCommand, kCommand);
+            EXPECT_EQ(a.savedAbility, -1);
+        } else {
+            ASSERT_EQ(a.actDepth, 1);
+            EXPECT_EQ(a.actStack[1].actionId, kDefend);
+            EXPECT_EQ(a.runSubCommand, kSpecialAbility);
+            EXPECT_EQ(a.savedAbility, kCommand);
+        }
+        while (a.isActing) battle.ResetAction(a);
+    }
+}
+
 TEST_F(AttackTest, OnlyTargetsThatWereHitShakeAndEveryEvadeIsShownOnce) {
     BTLACT& caster = Actor(4);
     BTLACT& hit = Actor(0);

@@ -181,6 +181,93 @@ void BattleClass::ResetTargetShake() {
     }
 }
 
+// ---- Palettes of actions ----
+
+namespace {
+
+constexpr int kFadeLevel = 128;    // a fade shows the colour at half strength
+constexpr int kRotateLevel = 255;  // a rotation reaches the full colour
+constexpr int kRotateFrames = 8;   // each way
+constexpr uint32_t kFlashColour = 0xFFFFFFFFu;
+constexpr int kFlashLevel = 255;
+constexpr int kFlashFrames = 0;  // at once, held until the action restores the look
+
+// The image slots whose palettes carry an actor's looks: a member's sprite, an enemy's two looks. The status colours
+// go on the same ones, so `SetStatusPal` restores what these operations change.
+int ActorPalettes(const BTLACT& actor, int (&slots)[2]) {
+    if (actor.IsParty()) {
+        slots[0] = 8 + actor.slot;
+        return 1;
+    }
+    slots[0] = 4 + 2 * actor.slot;
+    slots[1] = 5 + 2 * actor.slot;
+    return 2;
+}
+
+// The standard colour of a magic's palette colour number (1 the first); false for none or one beyond the table.
+bool PaletteColourOf(int number, int& colour) {
+    constexpr int kCount = static_cast<int>(sizeof(GameClass::_color_tbl) / sizeof(GameClass::_color_tbl[0]));
+    if (number < 1 || number > kCount) return false;
+    colour = static_cast<int>(GameClass::_color_tbl[number - 1]);
+    return true;
+}
+
+template <typename Each>
+void ForHitTargets(TargetList& hits, Results bits, Each&& each) {
+    for (int i = 0; i < hits.count && i < kActorCount; ++i) {
+        BTLACT* target = hits.actors[i];
+        if (target != nullptr && target->resultBits.Has(bits)) each(*target);
+    }
+}
+
+}  // namespace
+
+void BattleClass::SetPaletteFade(BTLACT& actor, int colour) {
+    PaletteCtrlClass& palette = Game().palette;
+    int slots[2];
+    const int count = ActorPalettes(actor, slots);
+    for (int i = 0; i < count; ++i) palette.CreatePaletteFade(slots[i], 0, colour, kFadeLevel);
+    palette.FlushPalette();
+    actor.paletteChanged = 1;
+}
+
+void BattleClass::SetPalRotate(BTLACT& actor, int colour, int delay) {
+    PaletteCtrlClass& palette = Game().palette;
+    int slots[2];
+    const int count = ActorPalettes(actor, slots);
+    for (int i = 0; i < count; ++i) {
+        palette.SetPaletteEvent(slots[i], static_cast<int>(PaletteEvent::PingPong), colour, kRotateLevel, kRotateFrames,
+                                false, delay);
+    }
+    actor.paletteChanged = 1;
+}
+
+void BattleClass::SetTargetPalFade(int colour) {
+    ForHitTargets(targets.atkTargetBuf, Result::Affected, [&](BTLACT& target) { SetPaletteFade(target, colour); });
+}
+
+// The targets take their status colours again, which ends a fade or a rotation.
+void BattleClass::SetTargetPalNormal() {
+    ForHitTargets(targets.atkTargetBuf, Result::Affected, [&](BTLACT& target) {
+        SetStatusPal(target);
+        target.paletteChanged = 0;
+    });
+}
+
+void BattleClass::SetTargetPalRotate(int colour) {
+    ForHitTargets(targets.atkTargetBuf, kResultHit, [&](BTLACT& target) { SetPalRotate(target, colour, 0); });
+}
+
+void BattleClass::StartFlushPalette(BTLACT& actor) {
+    PaletteCtrlClass& palette = Game().palette;
+    int slots[2];
+    const int count = ActorPalettes(actor, slots);
+    for (int i = 0; i < count; ++i) {
+        palette.SetPaletteEvent(slots[i], static_cast<int>(PaletteEvent::OneShot), static_cast<int>(kFlashColour),
+                                kFlashLevel, kFlashFrames, false, 0);
+    }
+}
+
 // Kind 0 the single-target effect, 1 all party, 2 all enemies, 3 the extra effect.
 QelEfcCtrl* BattleClass::PlayMagicEffectInMagic(BTLACT& caster, BTLACT* target, int magicId, int kind) {
     const MGC_DATA* magic = Game().GetMgcData(magicId);
@@ -221,7 +308,7 @@ void BattleClass::PlayTargetMagicEffect(int magicId, BTLACT& caster, bool withPa
     const MAGIC_EFFECT& all = toEnemies ? magic->allEnemyEffect : magic->allPartyEffect;
     const bool allEffect = all.number > 0 && !single;
     if (allEffect && reflected < hits.count) PlayMagicEffectInMagic(caster, hits.actors[0], magicId, toEnemies ? 2 : 1);
-    if (withPalette && magic->paletteColor > 0) SetTargetPalRotate(magic->paletteColor - 1);
+    if (int colour = 0; withPalette && PaletteColourOf(magic->paletteColor, colour)) SetTargetPalRotate(colour);
     float delay = 0.0f;
     QelEfcCtrl* previous = nullptr;
     for (int i = 0; i < hits.count && i < kActorCount; ++i) {

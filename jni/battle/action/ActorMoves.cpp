@@ -95,16 +95,17 @@ void BattleClass::SetChrWaitAnim(BTLACT& actor) {
     bool idleEffect = true;
     if (!actor.isActing) {
         actor.fleePose = 0;
-        const bool poisonFree = !actor.Has(Status::Poison);
+        // A thrall keeps its own pose under the conditions that would show another.
+        const bool free = !actor.Has(Status::Thrall);
         if (actor.Has(Status::Defeated)) {
             anim = ActorAnim::Fallen;
             idleEffect = false;
-        } else if (actor.Has(S0(0x2803245)) && poisonFree) {
+        } else if (actor.Has(S0(0x2803245)) && free) {
             anim = ActorAnim::Weak;
         } else if (actor.HasEx(S1(0x1100000)) || actor.actionFlags.Has(ActionFlag::CounterMark)) {
             anim = ActorAnim::Guard;
             idleEffect = false;
-        } else if (actor.Has(Status::Singing) && poisonFree) {
+        } else if (actor.Has(Status::Singing) && free) {
             anim = ActorAnim::Cast;
         }
         if (actor.IsParty() && !actor.Has(Status::Stop) && !actor.HasEx(StatusEx::Away) &&

@@ -21,13 +21,12 @@ void SetObjectAnimation(BTLACT& actor, int id) {
     if (actor.objCtrl != nullptr && id >= 0) actor.objCtrl->anime.SetAnimeID(id);
 }
 
-// A weapon's reaction type and chance. The item record that the game core reads carries neither yet, so no weapon
-// has one and no special fires.
+// A weapon's reaction type and chance: the member value that the item raises and its amount.
 struct WeaponReaction {
     int type, chance;
 };
-WeaponReaction ReactionOf(const ITEM_DATA& /*weapon*/) {
-    return WeaponReaction{0, 0};
+WeaponReaction ReactionOf(const ITEM_DATA& weapon) {
+    return WeaponReaction{weapon.memberValueIndex, weapon.memberValueAmount};
 }
 
 }  // namespace

@@ -12,6 +12,11 @@ namespace {
 constexpr int kItemLongReach = 0x20;
 constexpr int kItemCastsBound = 0x80;
 
+// A hand slot (0 right, 1 left) holds a weapon when the actor's hands were set up with one there.
+bool HoldsWeapon(const BTLACT& actor, int slot) {
+    return actor.weaponKinds[slot] != 0 && actor.handItems[slot] > 0;
+}
+
 void ClearInflict(BTLACT& actor) {
     actor.inflictStatus = 0;
     actor.inflictTime = 0;
@@ -27,15 +32,17 @@ void BattleClass::SetUseWeaponParamForHand(BTLACT& actor, int hand) {
     actor.magicSwordOn = 0;
     actor.mpWeapon = 0;
     actor.actionParamBits = 0;
-    const int first = actor.handedness & 1;
+    // The hand that strikes first is the weapon's one: the right hand when it holds a weapon or none does, else the
+    // left.
+    const int first = (actor.handBits + 1) % 2;
     int slot = first;
     if (hand == 0 || hand == 1) {
-        slot = (hand + first + 1) % 2;
-    } else if (!actor.handSlots[first].present) {
+        slot = (hand + first) % 2;
+    } else if (!HoldsWeapon(actor, first)) {
         slot = 1 - first;
     }
     actor.usedHandSlot = slot;
-    actor.weaponItem = actor.handSlots[slot].present ? actor.handSlots[slot].item : 0;
+    actor.weaponItem = HoldsWeapon(actor, slot) ? actor.handItems[slot] : 0;
     if (!actor.IsParty()) {
         const MONSTER_DATA* record = game.GetEnemyData(actor.enemyId);
         actor.damageProgramId = kProgramEnemy;
@@ -325,8 +332,7 @@ bool BattleClass::IsAtkRangeBack(BTLACT& actor) {
     if (actor.IsParty()) {
         GameClass& game = Game();
         auto longReach = [&](int slot) {
-            const ITEM_DATA* item =
-                actor.handSlots[slot].present ? game.GetItemData(actor.handSlots[slot].item) : nullptr;
+            const ITEM_DATA* item = HoldsWeapon(actor, slot) ? game.GetItemData(actor.handItems[slot]) : nullptr;
             return item != nullptr && (item->flags & kItemLongReach) != 0;
         };
         bool reach;
