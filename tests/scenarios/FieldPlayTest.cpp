@@ -1,0 +1,161 @@
+// The player's walk through the exports: by the key pad and by the slide pad the swept circle slides along the
+// garden's slanted wall and rounds its top corner, stops at a wall post and at a townsman, rides a conveyor and
+// changes layer on the footbridge; in the world the airship crosses the wrap seam and lands.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "field/character/Player.h"
+#include "game/scenes/MainMode.h"
+#include "tests/scenarios/MenuRun.h"
+
+namespace {
+
+bool Settled(MenuRun& m) {
+    return m.mode() == static_cast<int>(MainMode::Field) && m.game().field.mapValues.loaded && !m.game().IsWipeActive();
+}
+
+void NewGame(MenuRun& m) {
+    ASSERT_TRUE(m.AtTitle());
+    m.TapAt(320, 192);
+    for (int i = 0; i < 4 && m.game().sound.nowBGM != 0; ++i) m.TapAt(320, 288);
+    ASSERT_TRUE(m.Until([&m] { return Settled(m); }, 600)) << "mode " << m.mode();
+}
+
+// Each walk starts on its own cell, reached by the map change that a gate's script makes: walking there from the
+// town's start would cross the other cases.
+void Enter(MenuRun& m, int map, int x, int y, int direction) {
+    m.game().field.SetMapChangeSelect(map, 0, x, y, direction, 0, 0);
+    m.Updates(2);
+    ASSERT_TRUE(m.Until([&m] { return Settled(m); }, 600)) << "map " << map;
+    m.Updates(20);
+}
+
+const FieldCharaData& Me(MenuRun& m) {
+    return *m.game().field.GetChara(kPlayerSlot);
+}
+
+// Key bits and the slide pad's drag for each way.
+struct Way {
+    int keys;
+    float dx, dy;
+};
+constexpr Way kLeftWay{MenuRun::kLeft, -40, 0}, kRightWay{MenuRun::kRight, 40, 0}, kUpWay{MenuRun::kUp, 0, -40},
+    kDownWay{MenuRun::kDown, 0, 40};
+
+// Pushes one way for `updates` updates by the keys or by the slide pad, calling `seen` after every update.
+void Push(MenuRun& m, bool pad, const Way& way, int updates, const std::function<void()>& seen) {
+    constexpr float kPadX = 320, kPadY = 300;
+    if (pad) {
+        m.run().Touch(0, 0, kPadX, kPadY);
+        m.Updates(1);
+        m.run().Touch(1, 0, kPadX + way.dx, kPadY + way.dy);
+    } else {
+        m.run().Hold(way.keys);
+    }
+    for (int i = 0; i < updates; ++i) {
+        m.Updates(1);
+        seen();
+    }
+    if (pad) {
+        m.run().Touch(2, 0, kPadX + way.dx, kPadY + way.dy);
+    } else {
+        m.run().Release(way.keys);
+    }
+    m.Updates(12);
+}
+
+TEST(FieldPlay, ThePlayerSlidesStopsRidesAndClimbsInTown) {
+    MenuRun m;
+    NewGame(m);
+    // Hand-worked stops: a wall keeps the centre the line radius (14) off, another character twice the character
+    // radius (10) off; the sweep comes 0.9 of the way each frame, so a tolerance of half a pixel.
+    const float slantFace = 800.0f - 14.0f * std::sqrt(2.0f);  // x + y on the face of the slant at (23, 1)
+    for (const bool pad : {false, true}) {
+        SCOPED_TRACE(pad ? "slide pad" : "keys");
+
+        // Right along row 1 into the slant: up its face at 45 degrees, round its top corner at (768, 32), along
+        // the tops of the slant and the post to the map's eastern edge.
+        Enter(m, 0, 22, 1, 3);
+        int onFace = 0;
+        Push(m, pad, kRightWay, 50, [&] {
+            const FieldCharaData& p = Me(m);
+            if (p.posX > 740.0f && p.posX < 760.0f) {
+                ++onFace;
+                EXPECT_NEAR(p.posX + p.posY, slantFace, 0.5f) << p.posX << "," << p.posY;
+            }
+        });
+        EXPECT_GT(onFace, 0);
+        EXPECT_NEAR(Me(m).posX, 26 * 32 - 14.0f, 0.5f);
+        EXPECT_NEAR(Me(m).posY, 32 - 14.0f, 0.5f);  // clear of the corners' tops by the line radius
+
+        // Up against the post in the lower right quarter of (25, 1): its bottom at y 64.
+        Enter(m, 0, 25, 3, 0);
+        Push(m, pad, kUpWay, 30, [] {});
+        EXPECT_NEAR(Me(m).posX, 816.0f, 0.01f);
+        EXPECT_NEAR(Me(m).posY, 64 + 14.0f, 0.5f);
+
+        // Left along the road into the elder standing at (7, 7): a stop, not a slide round him.
+        Enter(m, 0, 10, 7, 2);
+        Push(m, pad, kLeftWay, 30, [] {});
+        EXPECT_NEAR(Me(m).posX, 7 * 32 + 16 + 20.0f, 0.5f);
+        EXPECT_NEAR(Me(m).posY, 240.0f, 0.01f);
+
+        // A step up onto the eastward conveyor at (18, 6): it carries the player to the centre of (19, 6).
+        Enter(m, 0, 18, 7, 0);
+        Push(m, pad, kUpWay, 4, [] {});
+        m.Updates(20);
+        EXPECT_FLOAT_EQ(Me(m).posX, 19 * 32 + 16.0f);
+        EXPECT_FLOAT_EQ(Me(m).posY, 6 * 32 + 16.0f);
+
+        // East over the footbridge: the stairs at (12, 11) lift the player onto the upper layer over the pond, the
+        // planks' end at (20, 11) sets it down.
+        Enter(m, 0, 10, 11, 3);
+        std::vector<int> layers(26, -1);
+        Push(m, pad, kRightWay, 60, [&] {
+            const FieldCharaData& p = Me(m);
+            EXPECT_FLOAT_EQ(p.posY, 11 * 32 + 16.0f);
+            layers[p.cellX] = p.layer;
+        });
+        EXPECT_EQ(layers[11], 0);
+        for (int x = 12; x <= 19; ++x) EXPECT_EQ(layers[x], 1) << "cell " << x;
+        EXPECT_EQ(layers[20], 0);
+        EXPECT_EQ(Me(m).cellX, 20);
+    }
+}
+
+// In the world the player boards the airship by the confirm key, flies west over the wrap seam (x comes back from
+// the map's eastern end) and lands on the eastern sands, on foot again.
+TEST(FieldPlay, TheAirshipCrossesTheWrapSeamAndLands) {
+    for (const bool pad : {false, true}) {
+        SCOPED_TRACE(pad ? "slide pad" : "keys");
+        MenuRun m;
+        NewGame(m);
+        FieldClass2& field = m.game().field;
+        Enter(m, 2, 27, 20, 0);  // below the airship at (27, 19)
+        ASSERT_EQ(field.player.rideKind, kOnFoot);
+        m.run().Press(MenuRun::kConfirm, 4);
+        ASSERT_TRUE(m.Until([&] { return field.player.rideKind == 6; }, 120));
+        m.Updates(10);
+        const float y = Me(m).posY;
+        float last = Me(m).posX, crossed = -1;
+        Push(m, pad, kLeftWay, 240, [&] {
+            const float x = Me(m).posX;
+            EXPECT_FLOAT_EQ(Me(m).posY, y);
+            EXPECT_GE(x, 0.0f);
+            EXPECT_LT(x, 48 * 32.0f);
+            if (x > last + 100.0f) crossed = x;  // the step that wrapped
+            last = x;
+        });
+        EXPECT_GT(crossed, 46 * 32.0f) << "no crossing";
+        EXPECT_GT(Me(m).cellX, 31);  // on the sands
+        EXPECT_LT(Me(m).cellX, 46);
+        m.run().Press(MenuRun::kConfirm, 4);
+        ASSERT_TRUE(m.Until([&] { return field.player.rideKind == kOnFoot; }, 120));
+    }
+}
+
+}  // namespace
