@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "field/character/Player.h"
 #include "game/scenes/MainMode.h"
 #include "tests/scenarios/MenuRun.h"
+#include "tests/support/AllocationCount.h"
 
 namespace {
 
@@ -156,6 +158,81 @@ TEST(FieldPlay, TheAirshipCrossesTheWrapSeamAndLands) {
         m.run().Press(MenuRun::kConfirm, 4);
         ASSERT_TRUE(m.Until([&] { return field.player.rideKind == kOnFoot; }, 120));
     }
+}
+
+const FieldCharaData* CharaOfEvent(FieldClass2& field, int id) {
+    for (int slot = 0; slot < kFieldCharaSlots; ++slot) {
+        if (field.GetChara(slot)->eventId == id) return field.GetChara(slot);
+    }
+    return nullptr;
+}
+
+// The fairground (map 3) fills all 72 character slots: the player, a crowd of 70 wandering in its pen and the
+// tumbler. Over two seconds of play with every slot moving nothing is allocated. Talked to, the tumbler runs his
+// command list: an arced jump two cells north (its arc's top is the constant jump arc, 16), a rise and a fall of one
+// level (a rise lowers the height by 32, as scripts were tuned on), two steps back; his script waits for the act to
+// end before it sets its flag.
+TEST(FieldPlay, TheFairgroundCrowdWandersAndTheTumblerJumpsAndFlies) {
+    MenuRun m;
+    NewGame(m);
+    FieldClass2& field = m.game().field;
+    Enter(m, 3, 10, 13, 0);  // facing the tumbler
+    int used = 0;
+    for (int slot = 0; slot < kFieldCharaSlots; ++slot) used += field.GetChara(slot)->eventId != -1 ? 1 : 0;
+    EXPECT_EQ(used, kFieldCharaSlots);
+
+    constexpr int kCrowd = 70;
+    int startCells[kCrowd];
+    for (int n = 0; n < kCrowd; ++n) {
+        const FieldCharaData* c = CharaOfEvent(field, 1 + n);
+        ASSERT_NE(c, nullptr) << n;
+        startCells[n] = c->cellY * 100 + c->cellX;
+    }
+    m.Updates(60);
+    // The desktop host's stand-in for the Java side allocates on every call the game makes to it, so the field's own
+    // step is counted alone: run as the main scene runs it once an update, 60 times, with every slot moving.
+    float positions[kCrowd];
+    for (int n = 0; n < kCrowd; ++n) positions[n] = CharaOfEvent(field, 1 + n)->posX + CharaOfEvent(field, 1 + n)->posY;
+    const uint64_t before = vyn::test::AllocationCount();
+    for (int i = 0; i < 60; ++i) field.MoveMainProcess();
+    EXPECT_EQ(vyn::test::AllocationCount() - before, 0u) << "allocations in 60 steps";
+    int stepped = 0;
+    for (int n = 0; n < kCrowd; ++n) {
+        stepped += CharaOfEvent(field, 1 + n)->posX + CharaOfEvent(field, 1 + n)->posY != positions[n] ? 1 : 0;
+    }
+    EXPECT_GT(stepped, kCrowd / 2) << "the steps counted moved the crowd";
+    int moved = 0;
+    for (int n = 0; n < kCrowd; ++n) {
+        const FieldCharaData* c = CharaOfEvent(field, 1 + n);
+        EXPECT_LT(c->cellY, 7) << "out of the pen: " << n;
+        moved += c->cellY * 100 + c->cellX != startCells[n] ? 1 : 0;
+    }
+    EXPECT_GT(moved, kCrowd / 2);
+
+    const FieldCharaData* tumbler = CharaOfEvent(field, 100);
+    ASSERT_NE(tumbler, nullptr);
+    m.Key(MenuRun::kConfirm);
+    float highest = 0, lowest = 0;
+    int northmost = tumbler->cellY;
+    ASSERT_TRUE(m.Until(
+        [&] {
+            if (tumbler->action == kActionJump) highest = std::max(highest, tumbler->height);
+            lowest = std::min(lowest, tumbler->height);
+            northmost = std::min<int>(northmost, tumbler->cellY);
+            if (!field.IsFlagEnabled(4, 12)) return false;
+            // The act is over when the script goes on: the jump north, the flight and the walk back are behind it.
+            EXPECT_EQ(northmost, 10);
+            EXPECT_FLOAT_EQ(lowest, -32.0f);
+            EXPECT_EQ(tumbler->cellY, 12);
+            return true;
+        },
+        400));
+    EXPECT_FLOAT_EQ(highest, 16.0f);
+    EXPECT_FLOAT_EQ(lowest, -32.0f);
+    EXPECT_EQ(northmost, 10);
+    EXPECT_NEAR(tumbler->posX, 10 * 32 + 16.0f, 0.01f);
+    EXPECT_NEAR(tumbler->posY, 12 * 32 + 16.0f, 0.01f);
+    EXPECT_FLOAT_EQ(tumbler->height, 0.0f);
 }
 
 }  // namespace
