@@ -685,14 +685,19 @@ Bytes TownEvents() {
     return content::WriteEventSection(events);
 }
 
-// The fairground (map 3): a pen in the north where a crowd of 70 townsfolk mill about, fenced off by a hedge from
-// the square in the south, where a tumbler jumps and floats for whoever talks to him. With the player the map's
-// characters fill every character slot.
+// The fairground (map 3): a pen in the north where a crowd of 69 townsfolk mill about, fenced off by a hedge from
+// the square in the south, where a tumbler jumps and floats for whoever talks to him and a showman under the trees
+// puts on the field's screen shows. With the player the map's characters fill every character slot.
 constexpr int kFairMapId = 3;
 constexpr int kFairW = 20, kFairH = 16, kFairHedgeRow = 7;
-constexpr int kCrowd = 70;
+constexpr int kCrowd = 69;
 constexpr int kTumblerEvent = 100, kTumblerX = 10, kTumblerY = 12;
 constexpr int kTumblerDoneFlag = 12;  // set once the tumbler's act is over
+constexpr int kShowmanEvent = 101, kShowmanX = 5, kShowmanY = 10;
+constexpr int kCanopyRow = 11, kCanopyWest = 3, kCanopyEast = 7;
+constexpr int kShowStageVariable = 8;
+constexpr int kGlowBearer =
+    65;  // one of the crowd's last row, in sight from the square  // the showman's key waits store the key here
 
 content::MapInfo Fairground() {
     content::MapInfo fair;
@@ -711,7 +716,11 @@ content::MapInfo Fairground() {
         ground[kFairHedgeRow * kFairW + x] = kCliff;
         for (int y = kFairHedgeRow + 1; y < kFairH; ++y) ground[y * kFairW + x] = kPlaza;
     }
+    // A row of tree tops over the square, on the upper layer, for a walker to pass beneath.
+    std::vector<int> above(kFairW * kFairH, 0);
+    for (int x = kCanopyWest; x <= kCanopyEast; ++x) above[kCanopyRow * kFairW + x] = kSetTwo + kTreeTop;
     fair.layers.push_back({.chips = ground});
+    fair.layers.push_back({.chips = above});
     return fair;
 }
 
@@ -767,6 +776,49 @@ Bytes FairgroundEvents() {
         .Flag(4, kTumblerDoneFlag, 1)
         .Exit();
     events.push_back(std::move(tumbler));
+
+    // The showman, north of the trees: each show waits for a key. The see-through circle round the one who talks
+    // to him; the money window, the timer and the map's name; a shake from side to side; a flash; a fade to red,
+    // opened again at once; a glow that rides on one of the crowd.
+    content::Event showman;
+    content::EventHeader& s = showman.header;
+    s.id = kShowmanEvent;
+    s.kind = 0;
+    s.boot = 1;
+    s.cellX = kShowmanX;
+    s.cellY = kShowmanY;
+    s.options = 1;
+    s.image = kBakerImage;
+    s.animeData = 1;
+    s.standType = 1;
+    s.moveDir = 1;
+    s.charaFlags = 0x02 | 0x08;
+    s.speed = 3;
+    s.frequency = 3;
+    s.animeSpeed = 2;
+    using content::Byte, content::SignedByte, content::Word;
+    const auto next = [&showman] { showman.script.KeyInput(0xFF, 2, kShowStageVariable); };
+    showman.script.Command(ScriptCode::LayerMask, {SignedByte(1), Byte(0), Word(1), Word(176), Word(232), Word(40)});
+    next();
+    showman.script.Command(ScriptCode::LayerMask, {SignedByte(0), Byte(0), Word(0), Word(0), Word(0), Word(0)})
+        .Command(ScriptCode::ExtraObj, {Byte(1)})
+        .Command(ScriptCode::Timer, {Byte(0), Byte(1), Byte(0), Byte(0), Word(1), Word(30)})
+        .Command(ScriptCode::MapName, {Byte(0), Word(1)});
+    next();
+    showman.script.Command(ScriptCode::WindowClose)
+        .Command(ScriptCode::Shake, {SignedByte(1), Byte(1), Word(60), Byte(8), Word(12), Byte(0), Word(0),
+                                     SignedByte(1), Byte(0), Byte(0)})
+        .Command(ScriptCode::Flash, {Byte(255), Byte(255), Byte(255), Byte(4)})
+        .Command(ScriptCode::Fade,
+                 {Byte(0), Byte(0), Byte(200), Byte(40), Byte(40), Byte(255), Word(20), SignedByte(1)});
+    next();
+    showman.script
+        .Command(ScriptCode::Fade, {Byte(1), Byte(0), Byte(0), Byte(0), Byte(0), Byte(255), Word(0), SignedByte(1)})
+        .Command(ScriptCode::Effect, {Byte(7), Byte(3), Byte(0), Byte(0), Byte(0), Byte(0), Word(kGlowBearer), Word(0),
+                                      SignedByte(0), Word(kGlowBearer), Word(0), SignedByte(0)});
+    next();
+    showman.script.Command(ScriptCode::Timer, {Byte(1), Byte(0), Byte(0), Byte(0), Word(0), Word(0)}).Exit();
+    events.push_back(std::move(showman));
     return content::WriteEventSection(events);
 }
 
