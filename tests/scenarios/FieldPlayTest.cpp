@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "field/character/Player.h"
+#include "field/display/ScreenEffects.h"
 #include "game/scenes/MainMode.h"
 #include "tests/scenarios/MenuRun.h"
 #include "tests/support/AllocationCount.h"
@@ -167,10 +168,10 @@ const FieldCharaData* CharaOfEvent(FieldClass2& field, int id) {
     return nullptr;
 }
 
-// The fairground (map 3) fills all 72 character slots: the player, a crowd of 70 wandering in its pen and the
-// tumbler. Over two seconds of play with every slot moving nothing is allocated. Talked to, the tumbler runs his
-// command list: an arced jump two cells north (its arc's top is the constant jump arc, 16), a rise and a fall of one
-// level (a rise lowers the height by 32, as scripts were tuned on), two steps back; his script waits for the act to
+// The fairground (map 3) fills all 72 character slots: the player, a crowd of 69 wandering in its pen, the tumbler
+// and the showman. Over two seconds of play with every slot moving nothing is allocated. Talked to, the tumbler runs
+// his command list: an arced jump two cells north (its arc's top is the constant jump arc, 16), a rise and a fall of
+// one level (a rise lowers the height by 32, as scripts were tuned on), two steps back; his script waits for the act to
 // end before it sets its flag.
 TEST(FieldPlay, TheFairgroundCrowdWandersAndTheTumblerJumpsAndFlies) {
     MenuRun m;
@@ -181,7 +182,7 @@ TEST(FieldPlay, TheFairgroundCrowdWandersAndTheTumblerJumpsAndFlies) {
     for (int slot = 0; slot < kFieldCharaSlots; ++slot) used += field.GetChara(slot)->eventId != -1 ? 1 : 0;
     EXPECT_EQ(used, kFieldCharaSlots);
 
-    constexpr int kCrowd = 70;
+    constexpr int kCrowd = 69;
     int startCells[kCrowd];
     for (int n = 0; n < kCrowd; ++n) {
         const FieldCharaData* c = CharaOfEvent(field, 1 + n);
@@ -233,6 +234,65 @@ TEST(FieldPlay, TheFairgroundCrowdWandersAndTheTumblerJumpsAndFlies) {
     EXPECT_NEAR(tumbler->posX, 10 * 32 + 16.0f, 0.01f);
     EXPECT_NEAR(tumbler->posY, 12 * 32 + 16.0f, 0.01f);
     EXPECT_FLOAT_EQ(tumbler->height, 0.0f);
+}
+
+// One key press of one update: the showman's key waits read held keys, so a longer press would end two of them.
+void Next(MenuRun& m) {
+    m.run().Press(MenuRun::kConfirm, 2);
+    m.Updates(2);
+}
+
+// The showman's shows, each held until a key: screenshots of the player under the tree tops of the upper layer,
+// the see-through circle opening them, the money window with the timer and the map's name, a shake along x only
+// (its y period is 0, so y stays still), a white flash and a fade to red (its colour checked on the pixels); then a
+// fade-in of no frames ends at once and a glow rides on a walker of the crowd.
+TEST(FieldPlay, TheShowmanPutsOnTheFieldsScreenShows) {
+    MenuRun m;
+    NewGame(m);
+    FieldClass2& field = m.game().field;
+    const ScreenEffects& screen = field.screen;
+    Enter(m, 3, 5, 12, 0);  // south of the tree tops, the showman beyond them
+    m.run().Hold(MenuRun::kUp);
+    m.Updates(12);
+    m.run().Release(MenuRun::kUp);
+    m.Updates(4);
+    EXPECT_EQ(Me(m).cellY, 11);  // under the trees, stopped by the showman
+    m.Screenshot("field-fair-under-trees");
+
+    Next(m);
+    ASSERT_TRUE(m.Until([&] { return field.view.filter.mask.on != 0; }));
+    m.Updates(2);
+    m.Screenshot("field-fair-see-through");
+
+    Next(m);
+    ASSERT_TRUE(m.Until([&] { return screen.moneyShown != 0 && (screen.timer.flags & timer_flag::kShown) != 0; }))
+        << int(screen.moneyShown) << " " << int(screen.timer.flags) << " mask " << int(field.view.filter.mask.on);
+    EXPECT_EQ(field.view.filter.mask.on, 0);
+    m.Updates(20);  // past the timer's opening
+    m.Screenshot("field-fair-windows");
+
+    Next(m);
+    ASSERT_TRUE(m.Until([&] { return screen.shake.offsetX != 0; }));
+    EXPECT_EQ(screen.moneyShown, 0);
+    EXPECT_EQ(screen.shake.offsetY, 0);
+    m.Screenshot("field-fair-shake");
+    ASSERT_TRUE(m.Until([&] { return screen.fade.flashCounter > 0; }, 200));
+    m.Updates(1);
+    m.Screenshot("field-fair-flash");
+    ASSERT_TRUE(m.Until([&] { return screen.fade.state == static_cast<int>(FadeState::Held); }, 200));
+    m.Updates(2);
+    m.Screenshot("field-fair-fade");
+    EXPECT_EQ(m.run().PixelAt(100, 100) & 0xFFFFFFu, 0xC82828u);
+    EXPECT_EQ(m.run().PixelAt(600, 40) & 0xFFFFFFu, 0xC82828u);
+
+    Next(m);
+    ASSERT_TRUE(m.Until([&] { return screen.fade.state == static_cast<int>(FadeState::None); }, 10));
+    m.Updates(6);
+    m.Screenshot("field-fair-glow-1");
+    m.Updates(24);
+    m.Screenshot("field-fair-glow-2");
+    Next(m);
+    ASSERT_TRUE(m.Until([&] { return (screen.timer.flags & timer_flag::kExists) == 0; }));
 }
 
 }  // namespace
