@@ -131,14 +131,20 @@ TEST(FieldPlay, ThePlayerSlidesStopsRidesAndClimbsInTown) {
 }
 
 // In the world the player boards the airship by the confirm key, flies west over the wrap seam (x comes back from
-// the map's eastern end) and lands on the eastern sands, on foot again.
+// the map's eastern end) and lands on the eastern sands, on foot again. The elder's map, asked for in town first,
+// shows the mini map with the marks of the gate and the vehicles.
 TEST(FieldPlay, TheAirshipCrossesTheWrapSeamAndLands) {
     for (const bool pad : {false, true}) {
         SCOPED_TRACE(pad ? "slide pad" : "keys");
         MenuRun m;
         NewGame(m);
         FieldClass2& field = m.game().field;
+        Push(m, pad, kLeftWay, 30, [] {});  // up to the elder
+        ASSERT_TRUE(m.PressUntil(
+            MenuRun::kConfirm, [&] { return m.game().GetItemHaveCount(259) == 1 && !field.IsMessageActive(); }, 60));
         Enter(m, 2, 27, 20, 0);  // below the airship at (27, 19)
+        ASSERT_TRUE(field.IsMiniMapVisible());
+
         ASSERT_EQ(field.player.rideKind, kOnFoot);
         m.run().Press(MenuRun::kConfirm, 4);
         ASSERT_TRUE(m.Until([&] { return field.player.rideKind == 6; }, 120));
@@ -158,6 +164,8 @@ TEST(FieldPlay, TheAirshipCrossesTheWrapSeamAndLands) {
         EXPECT_LT(Me(m).cellX, 46);
         m.run().Press(MenuRun::kConfirm, 4);
         ASSERT_TRUE(m.Until([&] { return field.player.rideKind == kOnFoot; }, 120));
+        m.Updates(30);
+        if (!pad) m.Screenshot("field-world-mini-map");
     }
 }
 
