@@ -798,7 +798,7 @@ Bytes FairgroundEvents() {
     s.animeSpeed = 2;
     using content::Byte, content::SignedByte, content::Word;
     const auto next = [&showman] { showman.script.KeyInput(0xFF, 2, kShowStageVariable); };
-    showman.script.Command(ScriptCode::LayerMask, {SignedByte(1), Byte(0), Word(1), Word(176), Word(232), Word(40)});
+    showman.script.Command(ScriptCode::LayerMask, {SignedByte(1), Byte(0), Word(0), Word(176), Word(232), Word(40)});
     next();
     showman.script.Command(ScriptCode::LayerMask, {SignedByte(0), Byte(0), Word(0), Word(0), Word(0), Word(0)})
         .Command(ScriptCode::ExtraObj, {Byte(1)})
