@@ -778,7 +778,7 @@ Bytes FairgroundEvents() {
     events.push_back(std::move(tumbler));
 
     // The showman, north of the trees: each show waits for a key. The see-through circle round the one who talks
-    // to him; the money window, the timer and the map's name; a shake from side to side; a flash; a fade to red,
+    // to him; the money window and the timer; a shake from side to side; a flash; a fade to red,
     // opened again at once; a glow that rides on one of the crowd.
     content::Event showman;
     content::EventHeader& s = showman.header;
@@ -802,8 +802,7 @@ Bytes FairgroundEvents() {
     next();
     showman.script.Command(ScriptCode::LayerMask, {SignedByte(0), Byte(0), Word(0), Word(0), Word(0), Word(0)})
         .Command(ScriptCode::ExtraObj, {Byte(1)})
-        .Command(ScriptCode::Timer, {Byte(0), Byte(1), Byte(0), Byte(0), Word(1), Word(30)})
-        .Command(ScriptCode::MapName, {Byte(0), Word(1)});
+        .Command(ScriptCode::Timer, {Byte(0), Byte(1), Byte(0), Byte(0), Word(1), Word(30)});
     next();
     showman.script.Command(ScriptCode::WindowClose)
         .Command(ScriptCode::Shake, {SignedByte(1), Byte(1), Word(60), Byte(8), Word(12), Byte(0), Word(0),

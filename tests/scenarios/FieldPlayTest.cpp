@@ -144,6 +144,7 @@ TEST(FieldPlay, TheAirshipCrossesTheWrapSeamAndLands) {
             MenuRun::kConfirm, [&] { return m.game().GetItemHaveCount(259) == 1 && !field.IsMessageActive(); }, 60));
         Enter(m, 2, 27, 20, 0);  // below the airship at (27, 19)
         ASSERT_TRUE(field.IsMiniMapVisible());
+        if (!pad) m.Screenshot("field-world-arrival");  // the map's name over the world
 
         ASSERT_EQ(field.player.rideKind, kOnFoot);
         m.run().Press(MenuRun::kConfirm, 4);
@@ -251,7 +252,7 @@ void Next(MenuRun& m) {
 }
 
 // The showman's shows, each held until a key: screenshots of the player under the tree tops of the upper layer,
-// the see-through circle opening them, the money window with the timer and the map's name, a shake along x only
+// the see-through circle opening them, the money window with the timer, a shake along x only
 // (its y period is 0, so y stays still), a white flash and a fade to red (its colour checked on the pixels); then a
 // fade-in of no frames ends at once and a glow rides on a walker of the crowd.
 TEST(FieldPlay, TheShowmanPutsOnTheFieldsScreenShows) {
