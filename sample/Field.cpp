@@ -878,7 +878,7 @@ Bytes FieldConstants() {
     c.Byte(fc::kJumpArc, 16).Byte(fc::kHeightLevels, 4);
     c.Long(fc::kTimerMaximum, 5999);
     c.Byte(fc::kTimerRed, 255).Byte(fc::kTimerGreen, 255).Byte(fc::kTimerBlue, 255);
-    c.Byte(fc::kFlashBlink, 8).Byte(fc::kAdvanceIconBlink, 16);
+    c.Byte(fc::kFlashBlink, 2).Byte(fc::kAdvanceIconBlink, 16);  // a flash of n blinks counts 2n frames
     c.Word(fc::kLowestMapId, 0).Word(fc::kHighestMapId, kFairMapId).Word(fc::kCommonEventMap, kCommonEventMap);
     const int intervals[] = {6, 12, 20, 30, 45, 60, 90};
     for (int i = 0; i < 7; ++i) c.Byte(fc::kChipAnimeInterval + i, intervals[i]);
