@@ -286,7 +286,8 @@ TEST(FieldPlay, TheShowmanPutsOnTheFieldsScreenShows) {
     EXPECT_EQ(screen.shake.offsetY, 0);
     m.Screenshot("field-fair-shake");
     ASSERT_TRUE(m.Until([&] { return screen.fade.flashCounter > 0; }, 200));
-    m.Updates(1);
+    // The flash blinks: some frame of it whitens the paving.
+    EXPECT_TRUE(m.Until([&] { return (m.run().PixelAt(320, 330) & 0xFFFFFFu) == 0xFFFFFFu; }, 40));
     m.Screenshot("field-fair-flash");
     ASSERT_TRUE(m.Until([&] { return screen.fade.state == static_cast<int>(FadeState::Held); }, 200));
     m.Updates(2);
