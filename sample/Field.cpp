@@ -814,7 +814,7 @@ Bytes FairgroundEvents() {
     showman.script
         .Command(ScriptCode::Fade, {Byte(1), Byte(0), Byte(0), Byte(0), Byte(0), Byte(255), Word(0), SignedByte(1)})
         .Command(ScriptCode::Effect, {Byte(7), Byte(3), Byte(0), Byte(0), Byte(0), Byte(0), Word(kGlowBearer), Word(0),
-                                      SignedByte(0), Word(kGlowBearer), Word(0), SignedByte(0)});
+                                      SignedByte(0), Word(kGlowBearer), Word(0), SignedByte(0x4 | 0x8)});
     next();
     showman.script.Command(ScriptCode::Timer, {Byte(1), Byte(0), Byte(0), Byte(0), Word(0), Word(0)}).Exit();
     events.push_back(std::move(showman));
