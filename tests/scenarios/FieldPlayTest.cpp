@@ -298,9 +298,24 @@ TEST(FieldPlay, TheShowmanPutsOnTheFieldsScreenShows) {
     Next(m);
     ASSERT_TRUE(m.Until([&] { return screen.fade.state == static_cast<int>(FadeState::None); }, 10));
     m.Updates(6);
+    // The glow's first end follows its bearer: it moves on the screen as the bearer wanders.
+    const FieldCharaData* bearer = CharaOfEvent(field, 65);
+    ASSERT_NE(bearer, nullptr);
+    const EffectInfo* glow = nullptr;
+    for (const EffectInfo& info : field.effects.infos) {
+        if (info.state != 0 && info.charaSlots[0] == bearer->slot) glow = &info;
+    }
+    ASSERT_NE(glow, nullptr);
+    const auto end = [&] { return field.GetEffectActor(glow->actors[0])->objCtrl->position; };
+    const fVector3 glowFrom = end();
+    const float fromX = bearer->posX, fromY = bearer->posY;
     m.Screenshot("field-fair-glow-1");
     m.Updates(24);
     m.Screenshot("field-fair-glow-2");
+    ASSERT_NE(glow->state, 0);
+    EXPECT_TRUE(bearer->posX != fromX || bearer->posY != fromY) << "the bearer stood still";
+    EXPECT_NEAR(end().x - glowFrom.x, bearer->posX - fromX, 1.0f);
+    EXPECT_NEAR(end().y - glowFrom.y, bearer->posY - fromY, 1.0f);
     Next(m);
     ASSERT_TRUE(m.Until([&] { return (screen.timer.flags & timer_flag::kExists) == 0; }));
 }
