@@ -1,6 +1,5 @@
-// The player's walk through the exports: by the key pad and by the slide pad the swept circle slides along the
-// garden's slanted wall and rounds its top corner, stops at a wall post and at a townsman, rides a conveyor and
-// changes layer on the footbridge; in the world the airship crosses the wrap seam and lands.
+// The field played through the exports: the player's swept walk by the key pad and by the slide pad in town and in
+// the world's airship, the fairground's characters in every slot, and the field's screen shows.
 
 #include <gtest/gtest.h>
 
@@ -178,10 +177,10 @@ const FieldCharaData* CharaOfEvent(FieldClass2& field, int id) {
 }
 
 // The fairground (map 3) fills all 72 character slots: the player, a crowd of 69 wandering in its pen, the tumbler
-// and the showman. Over two seconds of play with every slot moving nothing is allocated. Talked to, the tumbler runs
-// his command list: an arced jump two cells north (its arc's top is the constant jump arc, 16), a rise and a fall of
-// one level (a rise lowers the height by 32, as scripts were tuned on), two steps back; his script waits for the act to
-// end before it sets its flag.
+// and the showman. Over 60 of the field's steps with every slot in use nothing is allocated. Talked to, the tumbler
+// runs his command list: an arced jump two cells north (its arc's top is the constant jump arc, 16), a rise and a fall
+// of one level (a rise lowers the height by 32, as scripts were tuned on), two steps back; his script waits for the act
+// to end before it sets its flag.
 TEST(FieldPlay, TheFairgroundCrowdWandersAndTheTumblerJumpsAndFlies) {
     MenuRun m;
     NewGame(m);
