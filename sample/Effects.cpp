@@ -63,6 +63,23 @@ Bytes LogoEffect(float glow) {
     return effect.Build();
 }
 
+// A glow that rides on a field character: a pale yellow disc pulsing for two seconds.
+Bytes GlowEffect() {
+    content::EffectWriter effect(60);
+    effect.Layer(kEfcCircle)
+        .Track(kTrackContent)
+        .Key(0, content::CircleContent{.radius = 14, .segments = 16, .centreAlpha = 1, .rimAlpha = 0})
+        .Track(kTrackAnchor)
+        .Key(0, content::Anchor{.xMode = kAnchorBaseObject, .yMode = kAnchorBaseObject})
+        .Track(kTrackPosition)
+        .Key(0, content::Position{0, -12})
+        .Track(kTrackColor)
+        .Key(0, content::Colour{1, 1, 0.4f, 0.4f}, kEfcLinear)
+        .Key(30, content::Colour{1, 1, 0.4f, 1}, kEfcLinear)
+        .Key(60, content::Colour{1, 1, 0.4f, 0.4f});
+    return effect.Build();
+}
+
 Bytes TwoLevel(const std::vector<std::vector<Bytes>>& sets) {
     return content::BuildSpecialAnimations(sets);
 }
@@ -86,9 +103,10 @@ void AddEffects(content::PackWriter& pack) {
     std::vector<Bytes> party(kSpriteAnimations, SpriteAnimation());
     for (int entry = kMenuFigureEntry; entry < kSpriteAnimations; ++entry) party[entry] = FigureAnimation();
     pack.Add(kBattleSpecialAnimationFile, TwoLevel({party}));
-    // Sets 0 .. 6 are the battle's and stay empty until it comes; set 7 holds the title's logo at 1 and 2.
+    // Set 6 holds the sound test's lights; set 7 the title's logo at 1 and 2 and the field's glow at 3; the
+    // battle's sets stay empty.
     std::vector<std::vector<Bytes>> effects(8);
-    effects[7] = {LogoEffect(0.0f), LogoEffect(0.6f), LogoEffect(0.6f)};
+    effects[7] = {LogoEffect(0.0f), LogoEffect(0.6f), LogoEffect(0.6f), GlowEffect()};
     effects[6] = SoundTestLights();
     pack.Add(kBattleSpecialEffectFile, TwoLevel(effects));
     pack.Add(Name(kEffectImagePattern, kLogoImageSet, kLogoImage), content::WriteIcp(ToPaletted(TitlePicture())));

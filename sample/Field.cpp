@@ -685,6 +685,142 @@ Bytes TownEvents() {
     return content::WriteEventSection(events);
 }
 
+// The fairground (map 3): a pen in the north where a crowd of 69 townsfolk mill about, fenced off by a hedge from
+// the square in the south, where a tumbler jumps and floats for whoever talks to him and a showman under the trees
+// puts on the field's screen shows. With the player the map's characters fill every character slot.
+constexpr int kFairMapId = 3;
+constexpr int kFairW = 20, kFairH = 16, kFairHedgeRow = 7;
+constexpr int kCrowd = 69;
+constexpr int kTumblerEvent = 100, kTumblerX = 10, kTumblerY = 12;
+constexpr int kTumblerDoneFlag = 12;  // set once the tumbler's act is over
+constexpr int kShowmanEvent = 101, kShowmanX = 5, kShowmanY = 10;
+constexpr int kCanopyRow = 11, kCanopyWest = 3, kCanopyEast = 7;
+constexpr int kShowStageVariable = 8;
+constexpr int kGlowBearer =
+    65;  // one of the crowd's last row, in sight from the square  // the showman's key waits store the key here
+
+content::MapInfo Fairground() {
+    content::MapInfo fair;
+    fair.width = kFairW;
+    fair.height = kFairH;
+    fair.nameId = 1;
+    fair.clearChip = kGrass;
+    fair.backgroundColour = 0x4FA64AFF;
+    fair.music = kTownMusic;
+    fair.chipImages = {0, 1};
+    fair.startX = kTumblerX;
+    fair.startY = kTumblerY + 1;
+    fair.scrollClamp = true;
+    std::vector<int> ground(kFairW * kFairH, kGrass);
+    for (int x = 0; x < kFairW; ++x) {
+        ground[kFairHedgeRow * kFairW + x] = kCliff;
+        for (int y = kFairHedgeRow + 1; y < kFairH; ++y) ground[y * kFairW + x] = kPlaza;
+    }
+    // A row of tree tops over the square, on the upper layer, for a walker to pass beneath.
+    std::vector<int> above(kFairW * kFairH, 0);
+    for (int x = kCanopyWest; x <= kCanopyEast; ++x) above[kCanopyRow * kFairW + x] = kSetTwo + kTreeTop;
+    fair.layers.push_back({.chips = ground});
+    fair.layers.push_back({.chips = above});
+    return fair;
+}
+
+Bytes FairgroundEvents() {
+    std::vector<content::Event> events;
+    const int images[] = {kElderImage, kChildImage, kBakerImage, kGuardImage};
+    for (int n = 0; n < kCrowd; ++n) {
+        content::Event person;
+        content::EventHeader& h = person.header;
+        h.id = 1 + n;
+        h.kind = 0;
+        h.boot = 1;  // select
+        h.cellX = n % kFairW;
+        h.cellY = n / kFairW * 2;
+        h.options = 1;  // solid
+        h.image = images[n % 4];
+        h.animeData = 1;
+        h.standType = 1;
+        h.autoPattern = 3;  // wanders
+        h.moveDir = 1;
+        h.charaFlags = 0x02;
+        h.speed = 3;
+        h.frequency = 6;  // hardly pauses
+        h.animeSpeed = 2;
+        person.script.Exit();
+        events.push_back(std::move(person));
+    }
+    // The tumbler: a jump two cells north, a rise and a fall of one level, two steps back south; the act's end is
+    // waited for, then marked.
+    content::Event tumbler;
+    content::EventHeader& h = tumbler.header;
+    h.id = kTumblerEvent;
+    h.kind = 0;
+    h.boot = 1;
+    h.cellX = kTumblerX;
+    h.cellY = kTumblerY;
+    h.options = 1;
+    h.image = kChildImage;
+    h.animeData = 1;
+    h.standType = 1;
+    h.moveDir = 1;
+    h.charaFlags = 0x02 | 0x08;
+    h.speed = 3;
+    h.frequency = 3;
+    h.animeSpeed = 2;
+    const int act[] = {48, 0, 0, 49, 12, 13, 1, 1};
+    tumbler.script
+        .Command(ScriptCode::CharaAction,
+                 {content::Byte(kTumblerEvent), content::Byte(5), content::Byte(0), content::Byte(8),
+                  content::Byte(act[0]), content::Byte(act[1]), content::Byte(act[2]), content::Byte(act[3]),
+                  content::Byte(act[4]), content::Byte(act[5]), content::Byte(act[6]), content::Byte(act[7])})
+        .Command(ScriptCode::CharaActionWait)
+        .Flag(4, kTumblerDoneFlag, 1)
+        .Exit();
+    events.push_back(std::move(tumbler));
+
+    // The showman, north of the trees: each show waits for a key. The see-through circle round the one who talks
+    // to him; the money window and the timer; a shake from side to side; a flash; a fade to red,
+    // opened again at once; a glow that rides on one of the crowd.
+    content::Event showman;
+    content::EventHeader& s = showman.header;
+    s.id = kShowmanEvent;
+    s.kind = 0;
+    s.boot = 1;
+    s.cellX = kShowmanX;
+    s.cellY = kShowmanY;
+    s.options = 1;
+    s.image = kBakerImage;
+    s.animeData = 1;
+    s.standType = 1;
+    s.moveDir = 1;
+    s.charaFlags = 0x02 | 0x08;
+    s.speed = 3;
+    s.frequency = 3;
+    s.animeSpeed = 2;
+    using content::Byte, content::SignedByte, content::Word;
+    const auto next = [&showman] { showman.script.KeyInput(0xFF, 2, kShowStageVariable); };
+    showman.script.Command(ScriptCode::LayerMask, {SignedByte(1), Byte(0), Word(0), Word(176), Word(232), Word(40)});
+    next();
+    showman.script.Command(ScriptCode::LayerMask, {SignedByte(0), Byte(0), Word(0), Word(0), Word(0), Word(0)})
+        .Command(ScriptCode::ExtraObj, {Byte(1)})
+        .Command(ScriptCode::Timer, {Byte(0), Byte(1), Byte(0), Byte(0), Word(1), Word(30)});
+    next();
+    showman.script.Command(ScriptCode::WindowClose)
+        .Command(ScriptCode::Shake, {SignedByte(1), Byte(1), Word(60), Byte(8), Word(12), Byte(0), Word(0),
+                                     SignedByte(1), Byte(0), Byte(0)})
+        .Command(ScriptCode::Flash, {Byte(255), Byte(255), Byte(255), Byte(4)})
+        .Command(ScriptCode::Fade,
+                 {Byte(0), Byte(0), Byte(200), Byte(40), Byte(40), Byte(255), Word(20), SignedByte(1)});
+    next();
+    showman.script
+        .Command(ScriptCode::Fade, {Byte(1), Byte(0), Byte(0), Byte(0), Byte(0), Byte(255), Word(0), SignedByte(1)})
+        .Command(ScriptCode::Effect, {Byte(7), Byte(3), Byte(0), Byte(0), Byte(0), Byte(0), Word(kGlowBearer), Word(0),
+                                      SignedByte(0), Word(kGlowBearer), Word(0), SignedByte(0x4 | 0x8)});
+    next();
+    showman.script.Command(ScriptCode::Timer, {Byte(1), Byte(0), Byte(0), Byte(0), Word(0), Word(0)}).Exit();
+    events.push_back(std::move(showman));
+    return content::WriteEventSection(events);
+}
+
 // The common events, each at the base ID plus its number: item use (9, 10) does nothing yet; saving (15) is allowed
 // everywhere; stepping (19) never hurts; the vehicle (21) sets the ride. No map's event takes one of these IDs.
 Bytes CommonEvents() {
@@ -742,8 +878,8 @@ Bytes FieldConstants() {
     c.Byte(fc::kJumpArc, 16).Byte(fc::kHeightLevels, 4);
     c.Long(fc::kTimerMaximum, 5999);
     c.Byte(fc::kTimerRed, 255).Byte(fc::kTimerGreen, 255).Byte(fc::kTimerBlue, 255);
-    c.Byte(fc::kFlashBlink, 8).Byte(fc::kAdvanceIconBlink, 16);
-    c.Word(fc::kLowestMapId, 0).Word(fc::kHighestMapId, kWorldMapId).Word(fc::kCommonEventMap, kCommonEventMap);
+    c.Byte(fc::kFlashBlink, 2).Byte(fc::kAdvanceIconBlink, 16);  // a flash of n blinks counts 2n frames
+    c.Word(fc::kLowestMapId, 0).Word(fc::kHighestMapId, kFairMapId).Word(fc::kCommonEventMap, kCommonEventMap);
     const int intervals[] = {6, 12, 20, 30, 45, 60, 90};
     for (int i = 0; i < 7; ++i) c.Byte(fc::kChipAnimeInterval + i, intervals[i]);
     c.Byte(fc::kFarDivisor, 4);
@@ -768,6 +904,7 @@ void AddField(content::PackWriter& pack) {
     maps.Add(0, kTownMapId, content::BuildMapEntry(Town(), TownEvents(), content::MapEncounters{}));
     maps.Add(0, kCommonEventMap, content::BuildMapEntry(commonEntry, CommonEvents(), content::MapEncounters{}));
     maps.Add(0, kWorldMapId, content::BuildMapEntry(WorldMap(), WorldEvents(), WorldEncounters()));
+    maps.Add(0, kFairMapId, content::BuildMapEntry(Fairground(), FairgroundEvents(), content::MapEncounters{}));
     pack.Add(Name(kMapDirectoryPattern, 0, 0), maps.BuildDirectory());
     pack.Add(Name(kMapPackPattern, 0, 0), maps.BuildPack(0));
 
