@@ -178,6 +178,8 @@ TEST_F(ScriptInterpreterTest, ADamagedScriptEndsWithoutReadingPastTheFile) {
         {"another code the set lacks", {0x20, 0x02, 0x05}},
         {"weighted choice longer than the file", {0x65, 0x30, 0x00, 0x05}},
         {"condition cut short", {0x09, 0x01, 0x00}},
+        {"owner menu at the end of the file", {0xfd}},
+        {"end phase at the end of the file", {0xf0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -188,6 +190,7 @@ TEST_F(ScriptInterpreterTest, ADamagedScriptEndsWithoutReadingPastTheFile) {
         ASSERT_EQ(battle.StartBattleScript(kAction, enemy, 4, 0), 1);
         EXPECT_EQ(battle.BattleScriptExec(), 0);
         EXPECT_EQ(battle.script.scriptDepth, -1);
+        EXPECT_FALSE(battle.CheckActionWait());  // nothing is left to hold the schedule
     }
     // Tables that point outside the file refuse the start.
     Store("bsc.dat", {0, 0, 0, 0, 0xf0, 0, 0, 0, 12, 0, 0, 0, 0x7f, 0, 0, 0});
