@@ -348,4 +348,71 @@ TEST_F(ScriptValuesTest, EveryOtherValueHasItsStore) {
     EXPECT_EQ(Read(6, 99), 0);
 }
 
+// Each status selector reads and replaces its own word and no other.
+TEST_F(ScriptValuesTest, EveryStatusSelectorHasItsOwnWord) {
+    const struct {
+        int who;
+        int32_t BTLACT::*word;
+    } words[] = {
+        {2, &BTLACT::elementWeak}, {3, &BTLACT::elementHalf},  {4, &BTLACT::elementNull},   {5, &BTLACT::elementAbsorb},
+        {6, &BTLACT::raceBits},    {7, &BTLACT::hitTakenBits}, {8, &BTLACT::elementsTaken}, {9, &BTLACT::abilityBits},
+    };
+    for (const auto& c : words) {
+        SCOPED_TRACE(c.who);
+        for (const auto& q : words) enemy.*q.word = 0x1;
+        enemy.status = Statuses::FromWord(0x1u);
+        enemy.statusEx = StatusExes::FromWord(0x1u);
+        Run(BattleScript().Op(BscOp::Status, {content::Byte(c.who), content::Long(0x30), content::Byte(0)}).End());
+        EXPECT_EQ(enemy.*c.word, 0x31);
+        for (const auto& q : words) {
+            if (q.word != c.word) {
+                EXPECT_EQ(enemy.*q.word, 0x1) << "selector " << q.who;
+            }
+        }
+        EXPECT_EQ(enemy.status.ToWord(), 0x1u);
+        EXPECT_EQ(enemy.statusEx.ToWord(), 0x1u);
+    }
+    Run(BattleScript()
+            .Op(BscOp::Status, {content::Byte(0), content::Long(0x100), content::Byte(0)})
+            .Op(BscOp::Status, {content::Byte(1), content::Long(0x1), content::Byte(1)})
+            .End());
+    EXPECT_EQ(enemy.status.ToWord(), 0x101u);
+    EXPECT_EQ(enemy.statusEx.ToWord(), 0u);
+}
+
+// The battle's and the actor's script bytes, each on its own.
+TEST_F(ScriptValuesTest, ScriptBytesOfTheBattleAndTheActor) {
+    const struct {
+        int id;
+        uint8_t* byte;
+    } bytes[] = {
+        {0x8000, &battle.commandMenu.menuOpen},    {0x8001, &battle.rewards.victoryShown},
+        {0x8002, &battle.damage.blockApplication}, {0x8003, &battle.damage.damageDisplayWait},
+        {0x8004, &battle.flow.fieldTimerRuns},
+    };
+    for (const auto& c : bytes) {
+        SCOPED_TRACE(c.id);
+        for (const auto& q : bytes) *q.byte = 0;
+        SetFlag(5, c.id, true);
+        for (const auto& q : bytes) EXPECT_EQ(*q.byte, q.byte == c.byte ? 1 : 0) << "byte " << q.id;
+        EXPECT_EQ(Flag(5, c.id), 1);
+        SetFlag(5, c.id, false);
+        EXPECT_EQ(*c.byte, 0);
+    }
+
+    enemy.returnsAfterAct = 0;
+    SetFlag(1, 0x8001, true);
+    EXPECT_EQ(enemy.returnsAfterAct, 1);
+    members[0].status = 0x1;
+    BattleScript s;
+    s.IfFlag(1, 0x8004, 0, 0, "off").Calc(kLocal, 0, BscCalcOp::Set, 0, 1).End();
+    s.Label("off").Calc(kLocal, 0, BscCalcOp::Set, 0, 0).End();
+    Run(s, hero);
+    EXPECT_EQ(battle.script.btlLocalValue[0], 1);  // bit 0 of the member's flag word
+    members[0].status = 0x2;
+    Run(s, hero);
+    EXPECT_EQ(battle.script.btlLocalValue[0], 0);
+    EXPECT_EQ(Flag(1, 0x8004), 0);  // an enemy has none
+}
+
 }  // namespace
