@@ -688,3 +688,28 @@ TEST_F(ScriptOpsTest, PaletteFadesReachEveryImageOfTheGroup) {
 }
 
 }  // namespace
+
+namespace {
+
+// A direct steal takes money (1) or the steal item (2) from each target; other kinds take nothing.
+TEST_F(ScriptOpsTest, ADirectStealTakesFromEachTarget) {
+    Monster(7).money = 400;
+    Monster(7).stealItem = 5;
+    Item(5).name = "Ember";
+    battle.targets.targetBuf = {1, {&enemy}};
+    const auto steal = [](int kind) {
+        return BattleScript().Op(Op::DirectAction, {Byte(5), Byte(0), Byte(0), Byte(0), Word(100), Word(kind)}).End();
+    };
+    game.SetMoney(10);
+    Run(steal(1), hero);
+    EXPECT_EQ(battle.damage.stolenMoney, 100);
+    EXPECT_EQ(game.GetMoney(), 110);
+    Run(steal(2), hero);
+    EXPECT_EQ(battle.damage.stolenItem, 5);
+    EXPECT_EQ(game.GetItemHaveCount(5), 1);
+    Run(steal(3), hero);
+    EXPECT_EQ(game.GetMoney(), 110);
+    EXPECT_EQ(game.GetItemHaveCount(5), 1);
+}
+
+}  // namespace
