@@ -178,6 +178,8 @@ TEST_F(ScriptInterpreterTest, ADamagedScriptEndsWithoutReadingPastTheFile) {
         {"another code the set lacks", {0x20, 0x02, 0x05}},
         {"weighted choice longer than the file", {0x65, 0x30, 0x00, 0x05}},
         {"condition cut short", {0x09, 0x01, 0x00}},
+        {"owner menu at the end of the file", {0xfd}},
+        {"end phase at the end of the file", {0xf0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -188,6 +190,7 @@ TEST_F(ScriptInterpreterTest, ADamagedScriptEndsWithoutReadingPastTheFile) {
         ASSERT_EQ(battle.StartBattleScript(kAction, enemy, 4, 0), 1);
         EXPECT_EQ(battle.BattleScriptExec(), 0);
         EXPECT_EQ(battle.script.scriptDepth, -1);
+        EXPECT_FALSE(battle.CheckActionWait());  // nothing is left to hold the schedule
     }
     // Tables that point outside the file refuse the start.
     Store("bsc.dat", {0, 0, 0, 0, 0xf0, 0, 0, 0, 12, 0, 0, 0, 0x7f, 0, 0, 0});
@@ -239,6 +242,43 @@ TEST_F(ScriptInterpreterTest, TheEndOfAScriptMarksDeathsAndResetsTurns) {
     EXPECT_EQ(Run(unknown, enemy, ScriptTrigger::Death), 0);
     EXPECT_FALSE(enemy.actionFlags.Has(ActionFlag::ScriptDeath));
     EXPECT_EQ(battle.script.scriptDepth, -1);
+}
+
+// The owner's gauge starts again at the end of a turn or death script, not after a start or counter handler, and not
+// while the script holds attack status, the owner is up in a jump or a counter runs.
+TEST_F(ScriptInterpreterTest, TheEndOfAScriptRestartsTheOwnersGaugeOnlyWhenItMay) {
+    const struct {
+        const char* what;
+        ScriptTrigger trigger;
+        int attackStatus;
+        bool airborne, counterRuns, restarts;
+    } cases[] = {
+        {"start", ScriptTrigger::Start, 0, false, false, false},
+        {"counter", ScriptTrigger::Counter, 0, false, false, false},
+        {"confused", ScriptTrigger::Confused, 0, false, false, true},
+        {"death", ScriptTrigger::Death, 0, false, false, true},
+        {"turn", ScriptTrigger::Turn, 0, false, false, true},
+        {"main", ScriptTrigger::Main, 0, false, false, false},
+        {"attack status", ScriptTrigger::Death, 0x1, false, false, false},
+        {"airborne", ScriptTrigger::Death, 0, true, false, false},
+        {"counter running", ScriptTrigger::Death, 0, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BattleScript s;
+        s.On(ScriptTrigger::Start, "h").On(ScriptTrigger::Counter, "h").On(ScriptTrigger::Confused, "h");
+        s.On(ScriptTrigger::Death, "h");
+        s.Label("h");
+        if (c.attackStatus != 0) s.Op(BscOp::AttackExtras, {Byte(0), Byte(0), Word(c.attackStatus)});
+        s.End();
+        enemy.status = {};
+        enemy.statusEx = c.airborne ? StatusExes(StatusEx::Airborne) : StatusExes{};
+        battle.flow.battleState = c.counterRuns ? BattleStates(BattleStateBit::CounterRunning) : BattleStates{};
+        enemy.atbValue = 5.0f;
+        EXPECT_EQ(Run(s, enemy, c.trigger), 0);
+        EXPECT_EQ(battle.script.scriptDepth, -1);
+        EXPECT_EQ(enemy.atbValue == 0.0f, c.restarts);
+    }
 }
 
 }  // namespace

@@ -593,3 +593,123 @@ TEST_F(ScriptOpsTest, AnEnemyTakesAnotherMonstersValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptOpsTest, SpecialsStartTheirActionsOrActOnTheCharacter) {
+    const struct {
+        int kind;
+        ActionId action;
+    } starts[] = {{1, ActionId::EnemyDeadKeep},
+                  {3, ActionId::SetEnableChara},
+                  {4, ActionId::ChangeHider},
+                  {12, ActionId::BossDead2}};
+    for (const auto& c : starts) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(Run(BattleScript().Op(Op::Special, {SignedByte(c.kind), Word(0)}).End()), 1);
+        ASSERT_NE(enemy.Top(), nullptr);
+        EXPECT_EQ(enemy.Top()->actionId, static_cast<int>(c.action));
+        battle.ResetAction(enemy);
+    }
+
+    // Kind 2 does nothing and goes on; the drops are counted for an enemy only.
+    battle.script.btlFlag[1] = 0;
+    EXPECT_EQ(Run(BattleScript().Op(Op::Special, {SignedByte(2), Word(0)}).Flag(2, 1, 0).End()), 0);
+    EXPECT_EQ(battle.script.btlFlag[1], 1);
+    EXPECT_EQ(enemy.Top(), nullptr);
+    battle.rewards.defeatedCount = 0;
+    Run(BattleScript().Op(Op::Special, {SignedByte(6), Word(0)}).End(), hero);
+    EXPECT_EQ(battle.rewards.defeatedCount, 0);
+    Run(BattleScript().Op(Op::Special, {SignedByte(6), Word(0)}).Op(Op::Special, {SignedByte(14), Word(0)}).End());
+    EXPECT_EQ(battle.rewards.defeatedCount, 2);
+    EXPECT_EQ(battle.rewards.defeatedIds[1], 7);
+
+    // Kind 5 fells the character.
+    Run(BattleScript().Op(Op::Special, {SignedByte(5), Word(0)}).End());
+    EXPECT_TRUE(enemy.Has(Status::Defeated));
+}
+
+TEST_F(ScriptOpsTest, CommandClearBackgroundFadesAndTheReservedDisplay) {
+    enemy.resultBits = Result::Charging;
+    enemy.attackPct = 40;
+    Run(BattleScript().Op(Op::CommandClear).End());
+    EXPECT_FALSE(enemy.resultBits.Has(Result::Charging));
+    EXPECT_EQ(enemy.attackPct, 100);
+
+    battle.damage.damageDisplayReserved = 0;
+    Run(BattleScript().Op(Op::ReserveDisplay).End());
+    EXPECT_EQ(battle.damage.damageDisplayReserved, 1);
+
+    // Layer 2 of a fade and of its reset is the background's: the scene is busy until it is over.
+    for (const BattleScript& s :
+         {BattleScript().Op(Op::ScreenFade, {Byte(2), Byte(1), Byte(0), Byte(20), Byte(30), Byte(0)}).End(),
+          BattleScript().Op(Op::ScreenFadeReset, {Byte(2)}).End()}) {
+        battle.flow.busy = 0;
+        Run(s);
+        EXPECT_EQ(battle.flow.busy, 1);
+    }
+    battle.flow.busy = 0;
+    Run(BattleScript().Op(Op::ScreenFadeReset, {Byte(3)}).End());
+    EXPECT_EQ(battle.flow.busy, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A fade goes to the palette of every image of the group's actors; the normal colours take it back.
+TEST_F(ScriptOpsTest, PaletteFadesReachEveryImageOfTheGroup) {
+    game.textureManager.Create(kTextureSlots);
+    QelTexture* images[] = {&game.textureManager.textures[12], &game.textureManager.textures[13]};
+    QelTexture* heroImage[] = {&game.textureManager.textures[8]};
+    enemy.objCtrl->anime.imageList = images;
+    enemy.objCtrl->anime.imageListCount = 2;
+    hero.objCtrl->anime.imageList = heroImage;
+    hero.objCtrl->anime.imageListCount = 1;
+    Run(BattleScript().Op(Op::PaletteFade, {Byte(2), Byte(1), Byte(128), Byte(20), Byte(1)}).End());
+    for (int slot : {12, 13}) {
+        EXPECT_TRUE(game.palette.IsPaletteEventExec(slot)) << slot;
+        EXPECT_EQ(game.palette.work[slot].event, 1);
+        EXPECT_EQ(game.palette.work[slot].time, 20);
+        EXPECT_EQ(game.palette.work[slot].reverse, 1);
+    }
+    EXPECT_FALSE(game.palette.IsPaletteEventExec(8));  // a member is not an enemy
+    Run(BattleScript().Op(Op::PaletteFade, {Byte(0), Byte(1), Byte(128), Byte(20), Byte(0)}).End(), hero);
+    EXPECT_TRUE(game.palette.IsPaletteEventExec(8));
+    Run(BattleScript().Op(Op::PaletteNormal, {Byte(2)}).End());
+    EXPECT_FALSE(game.palette.IsPaletteEventExec(12));
+    EXPECT_FALSE(game.palette.IsPaletteEventExec(13));
+    EXPECT_TRUE(game.palette.IsPaletteEventExec(8));
+    Run(BattleScript().Op(Op::PaletteNormal, {Byte(4)}).End());
+    EXPECT_FALSE(game.palette.IsPaletteEventExec(8));
+    enemy.objCtrl->anime.imageList = hero.objCtrl->anime.imageList = nullptr;
+    enemy.objCtrl->anime.imageListCount = hero.objCtrl->anime.imageListCount = 0;
+    game.textureManager.Release();
+}
+
+}  // namespace
+
+namespace {
+
+// A direct steal takes money (1) or the steal item (2) from each target; other kinds take nothing.
+TEST_F(ScriptOpsTest, ADirectStealTakesFromEachTarget) {
+    Monster(7).money = 400;
+    Monster(7).stealItem = 5;
+    Item(5).name = "Ember";
+    battle.targets.targetBuf = {1, {&enemy}};
+    const auto steal = [](int kind) {
+        return BattleScript().Op(Op::DirectAction, {Byte(5), Byte(0), Byte(0), Byte(0), Word(100), Word(kind)}).End();
+    };
+    game.SetMoney(10);
+    Run(steal(1), hero);
+    EXPECT_EQ(battle.damage.stolenMoney, 100);
+    EXPECT_EQ(game.GetMoney(), 110);
+    Run(steal(2), hero);
+    EXPECT_EQ(battle.damage.stolenItem, 5);
+    EXPECT_EQ(game.GetItemHaveCount(5), 1);
+    Run(steal(3), hero);
+    EXPECT_EQ(game.GetMoney(), 110);
+    EXPECT_EQ(game.GetItemHaveCount(5), 1);
+}
+
+}  // namespace

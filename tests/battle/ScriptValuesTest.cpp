@@ -238,4 +238,181 @@ TEST_F(ScriptValuesTest, StatusSelectorsReplaceTheWholeWord) {
     EXPECT_EQ(enemy.abilityBits, 0x3);
 }
 
+// Every plain parameter goes to its own field and back; below 100 a negative value is stored as 0, from 100 up as it
+// stands; the read-only ones keep their fields. (A turn's start counts a turn and clears the hand, so those two are
+// checked on their own.)
+TEST_F(ScriptValuesTest, EveryParameterHasItsOwnField) {
+    const struct {
+        int p;
+        int32_t BTLACT::*field;
+    } plain[] = {
+        {BscParam::Counter, &BTLACT::scriptCounter},
+        {BscParam::MaxHp, &BTLACT::maxHp},
+        {BscParam::MaxMp, &BTLACT::maxMp},
+        {BscParam::Hp, &BTLACT::hp},
+        {BscParam::Mp, &BTLACT::mp},
+        {BscParam::Attack, &BTLACT::attack},
+        {BscParam::Hit, &BTLACT::hit},
+        {BscParam::Defense, &BTLACT::defense},
+        {BscParam::Evade, &BTLACT::evade},
+        {BscParam::MagicDefense, &BTLACT::magicDefense},
+        {BscParam::MagicEvade, &BTLACT::magicEvade},
+        {BscParam::Strength, &BTLACT::strength},
+        {BscParam::Vitality, &BTLACT::vitality},
+        {BscParam::Magic, &BTLACT::magic},
+        {BscParam::Agility, &BTLACT::agility},
+        {BscParam::StealPct, &BTLACT::stealPct},
+        {BscParam::DefensePct, &BTLACT::defensePct},
+        {BscParam::MagicDefensePct, &BTLACT::magicDefensePct},
+        {BscParam::HpDelta, &BTLACT::hpDelta},
+        {BscParam::MpDelta, &BTLACT::mpDelta},
+        {BscParam::HpStored, &BTLACT::hpStored},
+        {BscParam::HpStoredOn, &BTLACT::hpStoredOn},
+    };
+    int value = 300;
+    for (const auto& c : plain) {
+        SCOPED_TRACE(c.p);
+        for (const auto& q : plain) enemy.*q.field = 1;
+        enemy.maxHp = 9000;  // the HP stay below it
+        const int written = c.p == BscParam::MaxHp ? 9001 : ++value;
+        Write(kParam, c.p, written);
+        EXPECT_EQ(enemy.*c.field, written);
+        for (const auto& q : plain) {
+            if (q.field != c.field && q.field != &BTLACT::maxHp) {
+                EXPECT_EQ(enemy.*q.field, 1) << "param " << q.p;
+            }
+        }
+        EXPECT_EQ(Read(kParam, c.p), written);
+        Write(kParam, c.p, -3);
+        EXPECT_EQ(enemy.*c.field, c.p < 100 ? 0 : -3);
+    }
+
+    enemy.level = 12;
+    Write(kParam, BscParam::Level, 14);
+    EXPECT_EQ(enemy.level, 14);
+    EXPECT_EQ(Read(kParam, BscParam::Level), battle.GetActorLV(enemy));
+    enemy.maxMp = 80;
+    enemy.mp = 20;
+    EXPECT_EQ(Read(kParam, BscParam::MpLost), 60);
+    EXPECT_EQ(Read(kParam, BscParam::MpPercent), 25);
+    Write(kParam, BscParam::MpLost, 30);
+    EXPECT_EQ(enemy.mp, 50);
+    Write(kParam, BscParam::MpPercent, 50);
+    EXPECT_EQ(enemy.mp, 40);
+    Write(kParam, BscParam::UsedHand, 2);
+    EXPECT_EQ(enemy.usedHand, 2);
+    Run(BattleScript().Calc(kLocal, 0, BscCalcOp::Set, kParam, BscParam::MemberWord).End(), enemy, ScriptTrigger::Main);
+    EXPECT_EQ(battle.script.btlLocalValue[0], -1);  // an enemy's is its hand, cleared by the start
+    EXPECT_EQ(Read(kParam, BscParam::CharId, hero), 0);
+    enemy.row = 0;
+    Write(kParam, BscParam::Side, 0);
+    Write(kParam, BscParam::Slot, 9);
+    Write(kParam, BscParam::CharId, 9);
+    EXPECT_EQ(enemy.side, ActorSide::Enemy);
+    EXPECT_EQ(enemy.slot, 4);
+    EXPECT_EQ(enemy.charId, 7);
+}
+
+TEST_F(ScriptValuesTest, EveryOtherValueHasItsStore) {
+    const struct {
+        int id;
+        int32_t* store;
+    } stores[] = {
+        {BscOther::Experience, &battle.rewards.experience},       {BscOther::RewardMoney, &battle.rewards.money},
+        {BscOther::AbilityPoints, &battle.rewards.abilityPoints}, {BscOther::StolenItem, &battle.damage.stolenItem},
+        {BscOther::StolenMoney, &battle.damage.stolenMoney},      {BscOther::Updates, &battle.schedule.mainFrame},
+        {BscOther::FormationValue, &battle.formation.extraValue},
+    };
+    int value = 40;
+    for (const auto& c : stores) {
+        SCOPED_TRACE(c.id);
+        for (const auto& q : stores) *q.store = 1;
+        Write(6, c.id, ++value);
+        EXPECT_EQ(*c.store, value);
+        for (const auto& q : stores) {
+            if (q.store != c.store) {
+                EXPECT_EQ(*q.store, 1) << "other " << q.id;
+            }
+        }
+        EXPECT_EQ(Read(6, c.id), value);
+    }
+    game.SetMoney(77);
+    EXPECT_EQ(Read(6, BscOther::Money), 77);
+    battle.formation.partyCount = 3;
+    battle.formation.enemyCount = 5;
+    EXPECT_EQ(Read(6, BscOther::PartyCount), 3);
+    EXPECT_EQ(Read(6, BscOther::EnemyCount), 5);
+    Write(6, BscOther::EnemyCount, 9);
+    Write(6, BscOther::SpeedFactor, 9);
+    EXPECT_EQ(battle.formation.enemyCount, 5);
+    EXPECT_EQ(Read(6, 99), 0);
+}
+
+// Each status selector reads and replaces its own word and no other.
+TEST_F(ScriptValuesTest, EveryStatusSelectorHasItsOwnWord) {
+    const struct {
+        int who;
+        int32_t BTLACT::*word;
+    } words[] = {
+        {2, &BTLACT::elementWeak}, {3, &BTLACT::elementHalf},  {4, &BTLACT::elementNull},   {5, &BTLACT::elementAbsorb},
+        {6, &BTLACT::raceBits},    {7, &BTLACT::hitTakenBits}, {8, &BTLACT::elementsTaken}, {9, &BTLACT::abilityBits},
+    };
+    for (const auto& c : words) {
+        SCOPED_TRACE(c.who);
+        for (const auto& q : words) enemy.*q.word = 0x1;
+        enemy.status = Statuses::FromWord(0x1u);
+        enemy.statusEx = StatusExes::FromWord(0x1u);
+        Run(BattleScript().Op(BscOp::Status, {content::Byte(c.who), content::Long(0x30), content::Byte(0)}).End());
+        EXPECT_EQ(enemy.*c.word, 0x31);
+        for (const auto& q : words) {
+            if (q.word != c.word) {
+                EXPECT_EQ(enemy.*q.word, 0x1) << "selector " << q.who;
+            }
+        }
+        EXPECT_EQ(enemy.status.ToWord(), 0x1u);
+        EXPECT_EQ(enemy.statusEx.ToWord(), 0x1u);
+    }
+    Run(BattleScript()
+            .Op(BscOp::Status, {content::Byte(0), content::Long(0x100), content::Byte(0)})
+            .Op(BscOp::Status, {content::Byte(1), content::Long(0x1), content::Byte(1)})
+            .End());
+    EXPECT_EQ(enemy.status.ToWord(), 0x101u);
+    EXPECT_EQ(enemy.statusEx.ToWord(), 0u);
+}
+
+// The battle's and the actor's script bytes, each on its own.
+TEST_F(ScriptValuesTest, ScriptBytesOfTheBattleAndTheActor) {
+    const struct {
+        int id;
+        uint8_t* byte;
+    } bytes[] = {
+        {0x8000, &battle.commandMenu.menuOpen},    {0x8001, &battle.rewards.victoryShown},
+        {0x8002, &battle.damage.blockApplication}, {0x8003, &battle.damage.damageDisplayWait},
+        {0x8004, &battle.flow.fieldTimerRuns},
+    };
+    for (const auto& c : bytes) {
+        SCOPED_TRACE(c.id);
+        for (const auto& q : bytes) *q.byte = 0;
+        SetFlag(5, c.id, true);
+        for (const auto& q : bytes) EXPECT_EQ(*q.byte, q.byte == c.byte ? 1 : 0) << "byte " << q.id;
+        EXPECT_EQ(Flag(5, c.id), 1);
+        SetFlag(5, c.id, false);
+        EXPECT_EQ(*c.byte, 0);
+    }
+
+    enemy.returnsAfterAct = 0;
+    SetFlag(1, 0x8001, true);
+    EXPECT_EQ(enemy.returnsAfterAct, 1);
+    members[0].status = 0x1;
+    BattleScript s;
+    s.IfFlag(1, 0x8004, 0, 0, "off").Calc(kLocal, 0, BscCalcOp::Set, 0, 1).End();
+    s.Label("off").Calc(kLocal, 0, BscCalcOp::Set, 0, 0).End();
+    Run(s, hero);
+    EXPECT_EQ(battle.script.btlLocalValue[0], 1);  // bit 0 of the member's flag word
+    members[0].status = 0x2;
+    Run(s, hero);
+    EXPECT_EQ(battle.script.btlLocalValue[0], 0);
+    EXPECT_EQ(Flag(1, 0x8004), 0);  // an enemy has none
+}
+
 }  // namespace

@@ -208,6 +208,25 @@ inline constexpr int Money = 0, Experience = 1, RewardMoney = 2, AbilityPoints =
                      LivingTargets = 107, RaceTargets = 108;
 }
 inline constexpr int kBscCurrentItem = 0x1000;  // item parameter: the item the character is using
+
+// Status word 1 bits that the masked specials of instruction 0xeb set: shown but out of play (8), hidden and spared
+// (10), hidden for good (11); 9 clears `kBscSpecialCleared`.
+inline constexpr StatusExes kBscSpecialShown = StatusEx::NoTurn | StatusEx::NoDamage | StatusEx::Untargetable;
+inline constexpr StatusExes kBscSpecialCleared = kBscSpecialShown | StatusEx::Hidden | StatusEx::NoFlash;
+inline constexpr StatusExes kBscSpecialHidden = StatusEx::NoDamage | StatusEx::Concealed | StatusEx::OutOfReach;
+inline constexpr StatusExes kBscSpecialHiddenAll = kBscSpecialHidden | StatusEx::Hidden | StatusEx::NoTurn;
+inline constexpr int kBscHiddenBySpecial = 0x100;  // bit of special 10's value: the enemy's hidden-by-script byte
+// An actor that the visibility operations always hide.
+inline constexpr StatusExes kBscNeverDrawn =
+    StatusEx::Hidden | StatusEx::Concealed | StatusEx::Away | StatusEx::Removed;
+// Fixed damage (instruction 0x6e, sub 4) passes over targets with these.
+inline constexpr StatusExes kBscFixedDamageSparedEx = StatusEx::Airborne | StatusEx::OutOfReach;
+inline constexpr Statuses kBscFixedDamageSpared = Status::Petrified | Status::Defeated;
+// Other values 102-108: who is left out of the averages and counts.
+inline constexpr Statuses kBscNotAveraged = Status::Petrified | Status::Defeated;
+inline constexpr Statuses kBscNotStanding = Status::Thrall | Status::Petrified | Status::Defeated;
+inline constexpr StatusExes kBscNotStandingEx = StatusEx::Hidden | StatusEx::NoDamage | StatusEx::Removed;
+inline constexpr ActionFlags kBscNotLiving = ActionFlag::ScriptDeath | ActionFlag::DeathScriptRan;
 // Background effects of instruction 0x36 by its index operand.
 inline constexpr int _bsc_efc_change_tbl[6] = {1, 2, 3, 4, 5, 6};
 

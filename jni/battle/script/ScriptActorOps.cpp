@@ -362,7 +362,7 @@ void BattleClass::BscFixedDamage(BscReader& code, bool negate, bool byTarget, in
         if (t == nullptr) continue;
         const bool spared = c != nullptr && c->actionFlags.Has(ActionFlag::MissesRace20) &&
                             (t->noSurprise != 0 || (t->raceBits & kRaceElusive) != 0);
-        if (c != nullptr && (spared || (t->statusEx.ToWord() & 0xc00u) != 0 || (t->status.ToWord() & 0xc0u) != 0)) {
+        if (c != nullptr && (spared || t->HasEx(kBscFixedDamageSparedEx) || t->Has(kBscFixedDamageSpared))) {
             t->resultBits |= Result::Missed;
             continue;
         }
@@ -473,26 +473,28 @@ BscFlow BattleClass::RunSpecial(int kind, int value) {
             return BscFlow::Yield;
         case BscSpecial::ShowMask:
             eachMasked([&](BTLACT& e) {
-                e.statusEx = StatusExes::FromWord((e.statusEx.ToWord() & ~0x1u) | 0xeu);
+                e.statusEx.Clear(StatusEx::Hidden);
+                e.statusEx |= kBscSpecialShown;
                 BSC_SetDrawFlag(e, true);
             });
             return BscFlow::Next;
         case BscSpecial::ShowMaskClear:
             eachMasked([&](BTLACT& e) {
-                e.statusEx = StatusExes::FromWord(e.statusEx.ToWord() & ~0x1fu);
+                e.statusEx.Clear(kBscSpecialCleared);
                 BSC_SetDrawFlag(e, true);
             });
             return BscFlow::Next;
         case BscSpecial::HideMask:
             eachMasked([&](BTLACT& e) {
-                e.statusEx = StatusExes::FromWord((e.statusEx.ToWord() & ~0x1u) | 0x824u);
+                e.statusEx.Clear(StatusEx::Hidden);
+                e.statusEx |= kBscSpecialHidden;
                 BSC_SetDrawFlag(e, false);
-                e.hiddenByScript = (value & 0x100) != 0 ? 1 : 0;
+                e.hiddenByScript = (value & kBscHiddenBySpecial) != 0 ? 1 : 0;
             });
             return BscFlow::Next;
         case BscSpecial::HideMaskAll:
             eachMasked([&](BTLACT& e) {
-                e.statusEx = StatusExes::FromWord(e.statusEx.ToWord() | 0x827u);
+                e.statusEx |= kBscSpecialHiddenAll;
                 BSC_SetDrawFlag(e, false);
             });
             return BscFlow::Next;

@@ -183,9 +183,10 @@ int BattleClass::BattleScriptExec() {
         BscReader code(s.scriptData, context.position);
         const BscFlow result = RunInstruction(code, context);
         const int64_t next = code.Position();
-        // A read past the file, or a jump out of it, ends the script instead of running on in foreign bytes.
+        // A read past the file, or a jump out of it, ends the script instead of running on in foreign bytes. So does
+        // a suspend at the file's end: parked with nothing to run, the context would hold the schedule for good.
         const bool damaged = code.Failed() || next <= 0 || !s.scriptData.Contains(next, 1);
-        if (result == BscFlow::End || (damaged && result != BscFlow::Suspend)) {
+        if (result == BscFlow::End || damaged) {
             // Something the instruction started may sit above this script; take this one out from under it.
             if (s.scriptDepth == depth) {
                 EndBattleScript();
@@ -195,7 +196,7 @@ int BattleClass::BattleScriptExec() {
             }
             return 0;
         }
-        context.position = damaged ? 0 : static_cast<int32_t>(next);
+        context.position = static_cast<int32_t>(next);
         if (result == BscFlow::Yield) return 1;
         if (result == BscFlow::Suspend) return 0;
         if (s.scriptDepth != depth) return 0;  // a newer script runs first

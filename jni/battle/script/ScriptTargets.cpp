@@ -15,7 +15,6 @@ using namespace btl;
 namespace {
 
 constexpr int kPartySideKind = 0, kEnemySideKind = 4;
-constexpr uint32_t kHiddenWhen = 0x220021;  // status word 1: hidden, concealed, away or removed
 
 int SideKind(const BTLACT& actor) {
     return actor.IsParty() ? kPartySideKind : kEnemySideKind;
@@ -232,7 +231,7 @@ void BattleClass::BSC_SetPaletteNormal(int who) {
 
 void BattleClass::BSC_SetDrawFlag(BTLACT& actor, bool show) {
     if (actor.inUse == 0 || actor.objCtrl == nullptr) return;
-    actor.objCtrl->anime.visible = show && (actor.statusEx.ToWord() & kHiddenWhen) == 0;
+    actor.objCtrl->anime.visible = show && !actor.HasEx(kBscNeverDrawn);
 }
 
 void BattleClass::BSC_SetDrawFlag(int who, bool show) {

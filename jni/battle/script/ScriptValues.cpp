@@ -203,7 +203,7 @@ int BattleClass::BSC_GetOtherValue(int id) {
             int n = 0;
             for (int slot = kFirstEnemySlot; slot <= kLastFormSlot; ++slot) {
                 const BTLACT& e = act[slot];
-                if (e.inUse != 0 && (e.status.ToWord() & 0xc2u) == 0 && (e.statusEx.ToWord() & 0x200005u) == 0) ++n;
+                if (e.inUse != 0 && !e.Has(kBscNotStanding) && !e.HasEx(kBscNotStandingEx)) ++n;
             }
             return n;
         }
@@ -215,7 +215,7 @@ int BattleClass::BSC_GetOtherValue(int id) {
                 const BTLACT* t = list.actors[i];
                 if (t == nullptr) continue;
                 if (id == BscOther::LivingTargets) {
-                    if (!t->resultBits.Has(Result::DeathScriptPending) && (t->actionFlags.ToWord() & 0x280u) == 0) ++n;
+                    if (!t->resultBits.Has(Result::DeathScriptPending) && !t->actionFlags.Has(kBscNotLiving)) ++n;
                 } else if ((t->raceBits & 0x20) != 0) {
                     ++n;
                 }
@@ -245,7 +245,7 @@ int BattleClass::CalcAverageParam(int p, int from, int to) {
     int n = 0;
     for (int slot = std::max(from, 0); slot < to && slot < kActorCount; ++slot) {
         BTLACT& actor = act[slot];
-        if (actor.inUse == 0 || (actor.status.ToWord() & 0xc0u) != 0) continue;
+        if (actor.inUse == 0 || actor.Has(kBscNotAveraged)) continue;
         sum += BSC_GetParamValue(&actor, p);
         ++n;
     }
