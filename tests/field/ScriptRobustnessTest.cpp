@@ -13,13 +13,24 @@
 #include "tests/field/CommandFixture.h"
 #include "tests/field/EventFixture.h"
 
-// Every allocation through operator new on the thread that armed the count is counted; the game's own lists count
-// in g_MemoryMallocCount.
+// Every allocation made on the thread that armed the count is counted: under the address sanitizer through its
+// allocation hook, otherwise through operator new. The game's own lists count in g_MemoryMallocCount.
 namespace {
 thread_local bool t_counting = false;
 std::atomic<int> g_newCount{0};
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                         void (*)(const volatile void*));
+namespace {
+void CountAllocation(const volatile void*, std::size_t) {
+    if (t_counting) g_newCount.fetch_add(1, std::memory_order_relaxed);
+}
+void IgnoreFree(const volatile void*) {}
+[[maybe_unused]] const int g_hooked = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree);
+}  // namespace
+#else
 // The deletes free what the news above took from malloc; the compiler cannot see that pairing once inlined.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -44,6 +55,7 @@ void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
 #pragma GCC diagnostic pop
+#endif
 
 namespace {
 
