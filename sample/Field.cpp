@@ -750,6 +750,24 @@ Bytes CommonEvents() {
     }
     vehicle.script.Exit();
     events.push_back(std::move(vehicle));
+
+    // A wild battle: the formation, background and music of the place where the party stands, escape allowed.
+    content::Event wild;
+    wild.header.id = kCommonEventBase + kWildBattleEvent;
+    const int mapCodes[] = {6, 2, 3, 0, 5, 4};  // formation, background set and number, -, battle and field music
+    for (int i = 0; i < 6; ++i) {
+        const content::Reference value = i == 3 ? content::Reference{ReferenceType::Constant, 0, 0, 0}
+                                                : content::Reference{ReferenceType::Map, 0, 0, mapCodes[i]};
+        wild.script.Variable(2, 1 + i, CalcOperator::Assign, value);
+    }
+    // Each operand from temporary variable 1 + i; the options (escape allowed) as they stand.
+    using content::Byte;
+    using content::Word;
+    wild.script
+        .Command(ScriptCode::Encount, {Byte(1), Word(1), Byte(1), Word(2), Byte(1), Word(3), Byte(1), Word(4), Byte(1),
+                                       Word(5), Byte(1), Word(6), Byte(0), Word(1)})
+        .Exit();
+    events.push_back(std::move(wild));
     return content::WriteEventSection(events);
 }
 
