@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "content/EventScript.h"
 #include "field/scene/FieldModes.h"
 #include "tests/field/CommandFixture.h"
 
@@ -184,3 +185,29 @@ TEST_F(CommandEffectsTest, MessageWaitHoldsTheEventWhileAMessageIsOpen) {
 }
 
 }  // namespace
+
+// A VARIABLE line reading the map-position reference: the chip at a packed position, and the event there (none).
+TEST_F(CommandEffectsTest, AVariableLineReadsTheMapAtAPackedPosition) {
+    std::vector<int16_t> chips(4 * 3, 0);
+    chips[1 * 4 + 2] = 37;
+    FieldLayer layer{};
+    layer.chips = chips.data();
+    layer.hasChips = 1;
+    FieldMapInfo& map = field.mapState.info;
+    map.width = 4;
+    map.height = 3;
+    map.layerCount = 1;
+    map.layers = &layer;
+    const int at = static_cast<int>(FieldClass2::CompressPosition(0, 2, 1));
+    content::EventScript script;
+    script.Variable(kVariableTemporary, 1, CalcOperator::Assign, {ReferenceType::MapPosition, 0, 0, at})
+        .Variable(kVariableTemporary, 2, CalcOperator::Assign, {ReferenceType::MapPosition, 0, 1, at})
+        .Variable(kVariableTemporary, 3, CalcOperator::Assign,
+                  {ReferenceType::MapPosition, 0, 0, static_cast<int>(FieldClass2::CompressPosition(0, 1, 1))});
+    for (const content::Bytes& line : script.BuildLines()) Run(line);
+    EXPECT_EQ(field.GetVariable(kVariableTemporary, 1), 37);
+    EXPECT_EQ(field.GetVariable(kVariableTemporary, 2), -1);
+    EXPECT_EQ(field.GetVariable(kVariableTemporary, 3), 0);
+    map.layers = nullptr;
+    map.layerCount = 0;
+}
