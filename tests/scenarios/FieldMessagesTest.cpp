@@ -161,4 +161,26 @@ TEST_F(FieldMessages, AChoiceListAndASentenceByTouch) {
     EXPECT_EQ(Near(120, 120, 400, 120, 0xE0, 0xA0, 0xFF), 0) << "the sentence is gone";
 }
 
+// The ending message over story rows 17-19, as its line starts it: a page to row 17, which ends in a page mark,
+// then one to rows 18 and 19, each for half the frames; then it is gone.
+TEST_F(FieldMessages, TheEndingMessageTurnsItsPagesAndEnds) {
+    NewGame();
+    const uint8_t line[] = {253, 0x00, 17, 0x00, 19, 0x00, 0xF0, 0};
+    Registry registry{};
+    field().MoveScript(ScriptLine(line, sizeof line), registry);
+    const EndingMessage& e = field().messages.ending;
+    ASSERT_EQ(e.pageCount, 2);
+    m.Updates(30);
+    EXPECT_EQ(e.pageFirst, 17);
+    EXPECT_EQ(e.pageLast, 17);
+    m.Screenshot("field-ending-first-page");
+    ASSERT_TRUE(m.Until([&] { return e.pageFirst == 18; }, 240));
+    EXPECT_EQ(e.pageLast, 19);
+    EXPECT_GE(e.counter, 120);
+    m.Updates(10);
+    m.Screenshot("field-ending-second-page");
+    ASSERT_TRUE(m.Until([&] { return e.counter >= e.totalFrames; }, 240));
+    EXPECT_TRUE(Walking());
+}
+
 }  // namespace
