@@ -87,8 +87,16 @@ TEST_F(FieldRestart, ContinueBringsBackTheSuspendedFieldAndLoadTheSavedPlace) {
         StartTimer(field);
         field.SetMapChangeSelect(2, 0, 22, 16, 3, 0, 0);
         ASSERT_TRUE(m.Until([&] { return field.currentMapId == 2 && Walking(m) && field.pause.suspendWritten; }, 900));
+        // The party boards the raft (ride kind 4) as the common vehicle event would, and the record is written
+        // again, as on the next map.
+        const uint8_t ride[] = {182, 4};
+        Registry registry{};
+        field.MoveScript(ScriptLine(ride, sizeof ride), registry);
+        field.pause.suspendWritten = 0;
+        ASSERT_TRUE(m.Until([&] { return field.pause.suspendWritten != 0; }, 120));
         suspended = PlaceOf(m);
         ASSERT_EQ(suspended.map, 2);
+        ASSERT_EQ(suspended.ride, 4);
         ASSERT_GT(suspended.timer, 0);
         // Whatever happens afterwards is not in the record.
         field.SetFlag(kFlagGlobal, kSavedFlag, false);
