@@ -606,6 +606,10 @@ content::MapInfo Town() {
 // Story rows of the townsfolk's lines (sample/text), and MESSAGE's options for a story row the event waits for.
 constexpr int kElderLine = 2, kChildLine = 3, kBakerLine = 4, kGuardLine = 5, kElderGiftLine = 6;
 constexpr int kStoryWaitOptions = 0x10 | 0x40;
+constexpr int kStoryOptions = 0x10;  // a story row the event does not wait for: it stays open for what follows
+constexpr int kBakerOfferLine = 7, kBakerYesLine = 8, kBakerNoLine = 9;
+constexpr int kGuardAskLine = 10, kGuardWorldChoice = 11, kGuardTownChoice = 12, kGuardTaleChoice = 13;
+constexpr int kGuardWorldLine = 14, kGuardTownLine = 15, kTaleLine = 16;
 
 // The town's own events: on arrival its music starts (the temporary variable keeps it from starting again until the
 // next arrival); the eastern gate; the townsfolk.
@@ -678,6 +682,35 @@ Bytes TownEvents() {
                 .Message({.number = kElderGiftLine, .options = kStoryWaitOptions})
                 .Flag(4, kMapGivenFlag, 1)
                 .Label("given");
+        }
+        if (p.line == kBakerLine) {
+            // The baker offers a loaf: yes or no.
+            person.script.YesNo(kBakerOfferLine, 0, "declined")
+                .Message({.number = kBakerYesLine, .options = kStoryWaitOptions})
+                .Exit()
+                .Label("declined")
+                .Message({.number = kBakerNoLine, .options = kStoryWaitOptions});
+        }
+        if (p.line == kGuardLine) {
+            // The guard asks where the party is bound, with the question kept open over the list; the old tale is
+            // told as a sentence over the map.
+            person.script.Message({.number = kGuardAskLine, .options = kStoryOptions})
+                .Diverge(0, {content::Choice{kGuardWorldChoice, "world"}, content::Choice{kGuardTownChoice, "town"},
+                             content::Choice{kGuardTaleChoice, "tale"}})
+                .Exit()
+                .Label("world")
+                .Message({.number = kGuardWorldLine, .options = kStoryWaitOptions})
+                .Exit()
+                .Label("town")
+                .Message({.number = kGuardTownLine, .options = kStoryWaitOptions})
+                .Exit()
+                .Label("tale")
+                .Command(
+                    ScriptCode::Sentence,
+                    {content::Word(kTaleLine), content::Word(20), content::Word(240), content::Byte(0),
+                     content::Byte(1), content::Byte(4), content::Word(120), content::Word(120), content::Word(400),
+                     content::Word(120), content::Byte(1), content::Byte(0xE0), content::Byte(0xA0),
+                     content::Byte(0xFF), content::Byte(0x30), content::Byte(0x10), content::Byte(0x40)});
         }
         person.script.Exit();
         events.push_back(std::move(person));
@@ -853,6 +886,24 @@ Bytes CommonEvents() {
     }
     vehicle.script.Exit();
     events.push_back(std::move(vehicle));
+
+    // A wild battle: the formation, background and music of the place where the party stands, escape allowed.
+    content::Event wild;
+    wild.header.id = kCommonEventBase + kWildBattleEvent;
+    const int mapCodes[] = {6, 2, 3, 0, 5, 4};  // formation, background set and number, -, battle and field music
+    for (int i = 0; i < 6; ++i) {
+        const content::Reference value = i == 3 ? content::Reference{ReferenceType::Constant, 0, 0, 0}
+                                                : content::Reference{ReferenceType::Map, 0, 0, mapCodes[i]};
+        wild.script.Variable(2, 1 + i, CalcOperator::Assign, value);
+    }
+    // Each operand from temporary variable 1 + i; the options (escape allowed) as they stand.
+    using content::Byte;
+    using content::Word;
+    wild.script
+        .Command(ScriptCode::Encount, {Byte(1), Word(1), Byte(1), Word(2), Byte(1), Word(3), Byte(1), Word(4), Byte(1),
+                                       Word(5), Byte(1), Word(6), Byte(0), Word(1)})
+        .Exit();
+    events.push_back(std::move(wild));
     return content::WriteEventSection(events);
 }
 

@@ -58,6 +58,8 @@ inline constexpr int kRaftImage = 24, kShipImage = 25, kAirshipImage = 26;
 // Event IDs of the maps, clear of the common events' (the base 0 plus 9, 10, 15, 19 and 21): the townsfolk, and the
 // vehicles on the world, the raft (kind 4), the ship (5), the airship (6).
 inline constexpr int kFirstTownsfolkEvent = 30, kFirstVehicleEvent = 40;
+// The world's watch for wild battles, and the common event (the base 0 plus 22) that starts one.
+inline constexpr int kWildBattleWatchEvent = 50, kWildBattleEvent = 22;
 // Entries of "field_anm.dat": the party, the townsfolk, the vehicles.
 inline constexpr int kPartyAnimation = 0, kTownsfolkAnimation = 1, kVehicleAnimation = 2;
 // The town's eastern gate, the cell that leads out into the world.

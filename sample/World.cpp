@@ -310,6 +310,18 @@ Bytes WorldEvents() {
             .Exit();
         events.push_back(std::move(vehicle));
     }
+
+    // Wild battles: once the party has walked far enough since arriving, the encounter ratio of the moment (out of
+    // 256) is the chance that the common battle event starts the battle of the place.
+    content::Event wild;
+    wild.header.id = kWildBattleWatchEvent;
+    wild.header.boot = 5;  // parallel
+    wild.script.If({ReferenceType::Map, 0, 0, 14}, CompareOperator::Greater, {ReferenceType::Constant, 0, 0, 0}, "calm")
+        .If({ReferenceType::Map, 0, 0, 14}, CompareOperator::Greater, {ReferenceType::Random, 0, 0, 255}, "calm")
+        .Call(kWildBattleEvent)
+        .Label("calm")
+        .Exit();
+    events.push_back(std::move(wild));
     return content::WriteEventSection(events);
 }
 

@@ -175,16 +175,23 @@ void FieldClass2::MoveControls() {
             touch->pressPending[0] = false;
         }
         JobsMenuSlidePad* pad = controls.slidePad;
+        // The reset leaves a pending tap alone: it is the touch that the released branch above turns into confirm
+        // when it ends, and a message or a choice under way waits for it.
         if (touch != nullptr && controls.system->activeItem == nullptr && pad != nullptr && pad->isShown &&
-            Distance(touch->GetPosition(0), SlidePadCentre(*pad)) >= pad->GetPadSize())
+            Distance(touch->GetPosition(0), SlidePadCentre(*pad)) >= pad->GetPadSize()) {
+            const bool pending = touch->pressPending[0];
             ResetSystemMenuState();
+            touch->pressPending[0] = pending;
+        }
         controls.touchHandled = 0;
     }
     UpdateButtonAvailability();
+    // While an event runs, the buttons are hidden but a pending tap is kept: a touch lasts several updates, and only
+    // its release, turned into confirm above, lets the player page a message or answer a choice by touch.
     if (!busy)
         UpdateButtonsShown();
     else
-        ResetSystemMenuButtonState(0, true);
+        ResetSystemMenuButtonState(0, false);
     controls.system->Update();
     SyncScriptButton();
     ++controls.frames;
