@@ -3,59 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <random>
 #include <vector>
 
 #include "field/scene/FieldModes.h"
 #include "tests/field/CommandFixture.h"
 #include "tests/field/EventFixture.h"
-
-// Every allocation made on the thread that armed the count is counted: under the address sanitizer through its
-// allocation hook, otherwise through operator new. The game's own lists count in g_MemoryMallocCount.
-namespace {
-thread_local bool t_counting = false;
-std::atomic<int> g_newCount{0};
-}  // namespace
-
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
-                                                         void (*)(const volatile void*));
-namespace {
-void CountAllocation(const volatile void*, std::size_t) {
-    if (t_counting) g_newCount.fetch_add(1, std::memory_order_relaxed);
-}
-void IgnoreFree(const volatile void*) {}
-[[maybe_unused]] const int g_hooked = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree);
-}  // namespace
-#else
-// The deletes free what the news above took from malloc; the compiler cannot see that pairing once inlined.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (t_counting) g_newCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-#endif
+#include "tests/support/AllocationCount.h"
 
 namespace {
 
@@ -123,11 +77,9 @@ TEST_F(LongScriptTest, TheInterpreterRunsItsLinesInPlaceWithoutAllocating) {
     field.PushEventInfo(0, static_cast<int>(FrameState::Run), 0, 0, 0);
 
     const int listsBefore = g_MemoryMallocCount;
-    g_newCount = 0;
-    t_counting = true;
+    const uint64_t heapBefore = vyn::test::AllocationCount();
     field.MoveEvent(0, true);
-    t_counting = false;
-    EXPECT_EQ(g_newCount.load(), 0);
+    EXPECT_EQ(vyn::test::AllocationCount() - heapBefore, 0u);
     EXPECT_EQ(g_MemoryMallocCount, listsBefore);
     EXPECT_EQ(field.GetVariable(kVariableTemporary, 1), 5000);
     EXPECT_EQ(field.GetVariable(kVariableTemporary, 2), 5000 * 5001 / 2);
