@@ -624,3 +624,24 @@ TEST_F(CommandMenuTest, TheMenuLevelsAreDrawnWhereTheLayoutPutsThem) {
     EXPECT_NE(Rgb(560, 60), 0x203040u);  // the target window's frame over the background
     EXPECT_EQ(Rgb(320, 380), 0x203040u);
 }
+
+// The buttons at the lower left and the pause button answer taps: auto toggles on and off, pause pauses, and the
+// escape button counts as held while a finger rests on it and lets go when it lifts.
+TEST_F(CommandMenuTest, TheSystemButtonsAnswerTaps) {
+    Tap(40.0f, 307.0f);
+    EXPECT_EQ(battle.systemButtons.autoBattle, 1);
+    Tap(40.0f, 307.0f);
+    EXPECT_EQ(battle.systemButtons.autoBattle, 0);
+
+    view.touchPanel.SetData(static_cast<int>(TouchAction::Down), 40.0f, 353.0f, 0);
+    Step(0, 2);
+    battle.CheckEscape();
+    EXPECT_TRUE(battle.flow.resultFlags.Has(ResultFlag::HoldingEscape));
+    view.touchPanel.SetData(static_cast<int>(TouchAction::Up), 40.0f, 353.0f, 0);
+    Step(0, 1);
+    battle.CheckEscape();
+    EXPECT_FALSE(battle.flow.resultFlags.Has(ResultFlag::HoldingEscape));
+
+    Tap(20.0f, 20.0f);
+    EXPECT_EQ(battle.flow.sceneState, btl::SceneState::Pause);
+}

@@ -96,7 +96,9 @@ void BattleClass::UpdateSystemWidget() {
         if (widget->resultId == SystemButton::AutoOffResult && toggle != nullptr) toggle->isToggled = false;
     }
     const bool took = widget->isTouchHandled;
-    widget->ResetSelectState();
+    // Only a fired button is let go: a button under a resting finger must stay active until the finger lifts, or
+    // its tap would never end on it.
+    if (widget->resultKind == kResultFired) widget->ResetSelectState();
     if (!took) {
         if (const QelTouchPanel* touch = GetTouchInfo(); touch != nullptr) {
             state.touchPressed = touch->trigger[0] ? 1 : 0;
