@@ -645,3 +645,64 @@ TEST_F(CommandMenuTest, TheSystemButtonsAnswerTaps) {
     Tap(20.0f, 20.0f);
     EXPECT_EQ(battle.flow.sceneState, btl::SceneState::Pause);
 }
+
+// By keys alone the rest of a turn: a spell on all enemies, an item on a member, two items mixed, and the weapon
+// swapped through the item list's equipment row.
+TEST_F(CommandMenuTest, KeysAloneCastOnAllUseAndMixItemsAndSwapAWeapon) {
+    constexpr uint32_t kUp = 0x20000;
+    BTLACT& caster = Open(0);
+    Press(kDown);
+    Press(kConfirm);
+    Press(kConfirm);  // Ember
+    ASSERT_EQ(battle.targetWindow.targetSelecting, 1);
+    Press(kDown);
+    Press(kDown);
+    Press(kConfirm);
+    EXPECT_EQ(battle.commandMenu.menuOpen, 0);
+    EXPECT_EQ(caster.selTargetKind[0], static_cast<int>(TargetKind::Enemies));
+
+    BTLACT& user = Open(1);
+    Press(kDown);
+    Press(kDown);
+    Press(kConfirm);
+    ASSERT_EQ(battle.commandMenu.menuState, MenuState::Items);
+    ASSERT_EQ(List(1).items[List(1).selectIndex].value, kPotion);
+    Press(kConfirm);
+    ASSERT_EQ(battle.targetWindow.targetSelecting, 1);
+    Press(kDown);
+    Press(kConfirm);
+    EXPECT_EQ(battle.commandMenu.menuOpen, 0);
+    EXPECT_EQ(user.selId[0], kPotion);
+    EXPECT_EQ(user.selTarget[0], &battle.act[1]);
+
+    BTLACT& mixer = Open(2);
+    for (int i = 0; i < 3; ++i) Press(kDown);
+    Press(kConfirm);
+    ASSERT_EQ(battle.commandMenu.menuState, MenuState::Items);
+    Press(kConfirm);
+    Press(kRight);
+    Press(kConfirm);
+    ASSERT_EQ(battle.targetWindow.targetSelecting, 1);
+    Press(kConfirm);
+    EXPECT_EQ(battle.commandMenu.menuOpen, 0);
+    EXPECT_EQ(mixer.selUseKind, UseKind::TwoItems);
+    EXPECT_EQ(mixer.selId[0], kPotion);
+    EXPECT_EQ(mixer.selSecondId[0], kEther);
+
+    BTLACT& swapper = Open(3);
+    Press(kDown);
+    Press(kDown);
+    Press(kConfirm);
+    Press(kUp);
+    ASSERT_EQ(List(1).selectIndex, 0);
+    Press(kConfirm);
+    ASSERT_EQ(battle.commandMenu.menuState, MenuState::EquipFirst);
+    const int axe = Index(kMenuEquipLevel, kAxe);
+    ASSERT_GE(axe, 0);
+    for (int i = List(kMenuEquipLevel).selectIndex; i < axe; ++i) Press(kRight);
+    ASSERT_EQ(List(kMenuEquipLevel).selectIndex, axe);
+    Press(kConfirm);
+    EXPECT_EQ(swapper.handItems[0], kAxe);
+    EXPECT_EQ(game.state.members[3].equipment[0], kAxe);
+}
+
