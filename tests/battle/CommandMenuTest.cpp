@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "battle/BattleClass.h"
+#include "content/AnimationWriter.h"
 #include "game/GameClass.h"
 #include "host/HostEnv.h"
+#include "qelFramework/animation/AnmCtrl.h"
 #include "qelFramework/animation/ObjCtrl.h"
 #include "qelFramework/graphics/Font.h"
 #include "qelFramework/host/HostBridge.h"
@@ -17,6 +19,7 @@
 #include "tests/game/services/Drawing2DFixture.h"
 #include "ui/FocusRing.h"
 #include "ui/JobsMenuListControl.h"
+#include "ui/JobsMenuSlidePad.h"
 #include "ui/MenuWidget.h"
 
 using namespace btl;
@@ -706,3 +709,48 @@ TEST_F(CommandMenuTest, KeysAloneCastOnAllUseAndMixItemsAndSwapAWeapon) {
     EXPECT_EQ(game.state.members[3].equipment[0], kAxe);
 }
 
+// Five enemies and the all-entry do not fit the target window: the slide pad's cursor scrolls the list with it.
+TEST_F(CommandMenuTest, TheSlidePadScrollsTheTargetWindowToItsCursor) {
+    for (int slot : {6, 7, 8}) {
+        BTLACT& enemy = battle.act[slot];
+        enemy.side = ActorSide::Enemy;
+        enemy.enemyId = 2;
+        enemy.hp = enemy.maxHp = 100;
+        Place(enemy, 60.0f + 20.0f * static_cast<float>(slot - 6), 80.0f + 60.0f * static_cast<float>(slot - 6), 64.0f,
+              64.0f);
+    }
+    // The pad's base, 128 x 128, so that a slide has a strength.
+    content::AnimationWriter writer;
+    const int base = writer.Cell(0, 0, 0, 128, 128);
+    auto& animation = writer.Animation();
+    for (int frame = 0; frame < 5; ++frame) animation.Frame(1).Part(base, -64, -64);
+    writer.Animation().Frame(1).Part(base, -16, -16);
+    const content::Bytes blob = writer.Build();
+    QelAnmData data[3];
+    QelAnmCtrl controls[3];
+    for (QelAnmData& d : data) d.Initialize();
+    for (QelAnmCtrl& c : controls) c.Initialize();
+    ASSERT_TRUE(data[JobsMenuSlidePad::kAnimationSet].SetData(ByteView(blob), 0));
+    game.systemAnimations.count = 3;
+    game.systemAnimations.data = data;
+    game.systemAnimations.controls = controls;
+
+    Open(0);
+    Press(kDown);
+    Press(kConfirm);
+    Press(kConfirm);  // Ember
+    ASSERT_EQ(battle.targetWindow.entryCount, 6);
+    view.touchPanel.SetData(static_cast<int>(TouchAction::Down), 300.0f, 150.0f, 0);
+    Step();
+    view.touchPanel.SetData(static_cast<int>(TouchAction::Move), 300.0f, 230.0f, 0);
+    for (int i = 0; i < 60 && List(3).selectIndex < 5; ++i) Step();
+    ASSERT_EQ(List(3).selectIndex, 5);
+    Step(0, 20);
+    const JobsMenuListControl& list = List(3);
+    EXPECT_LE(5.0f * list.cellSize.y + list.scroll.y + list.cellSize.y, list.size.y);
+    view.touchPanel.SetData(static_cast<int>(TouchAction::Up), 300.0f, 230.0f, 0);
+    Step();
+    battle.EndBattleMenu(false);
+    for (QelAnmCtrl& c : controls) c.Release();
+    game.systemAnimations = {};
+}
