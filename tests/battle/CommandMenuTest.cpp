@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "battle/BattleClass.h"
+#include "content/AnimationWriter.h"
 #include "game/GameClass.h"
 #include "host/HostEnv.h"
+#include "qelFramework/animation/AnmCtrl.h"
 #include "qelFramework/animation/ObjCtrl.h"
 #include "qelFramework/graphics/Font.h"
 #include "qelFramework/host/HostBridge.h"
@@ -17,6 +19,7 @@
 #include "tests/game/services/Drawing2DFixture.h"
 #include "ui/FocusRing.h"
 #include "ui/JobsMenuListControl.h"
+#include "ui/JobsMenuSlidePad.h"
 #include "ui/MenuWidget.h"
 
 using namespace btl;
@@ -623,4 +626,131 @@ TEST_F(CommandMenuTest, TheMenuLevelsAreDrawnWhereTheLayoutPutsThem) {
     gl.SaveScreenshot("battle-target-window");
     EXPECT_NE(Rgb(560, 60), 0x203040u);  // the target window's frame over the background
     EXPECT_EQ(Rgb(320, 380), 0x203040u);
+}
+
+// The buttons at the lower left and the pause button answer taps: auto toggles on and off, pause pauses, and the
+// escape button counts as held while a finger rests on it and lets go when it lifts.
+TEST_F(CommandMenuTest, TheSystemButtonsAnswerTaps) {
+    Tap(40.0f, 307.0f);
+    EXPECT_EQ(battle.systemButtons.autoBattle, 1);
+    Tap(40.0f, 307.0f);
+    EXPECT_EQ(battle.systemButtons.autoBattle, 0);
+
+    view.touchPanel.SetData(static_cast<int>(TouchAction::Down), 40.0f, 353.0f, 0);
+    Step(0, 2);
+    battle.CheckEscape();
+    EXPECT_TRUE(battle.flow.resultFlags.Has(ResultFlag::HoldingEscape));
+    view.touchPanel.SetData(static_cast<int>(TouchAction::Up), 40.0f, 353.0f, 0);
+    Step(0, 1);
+    battle.CheckEscape();
+    EXPECT_FALSE(battle.flow.resultFlags.Has(ResultFlag::HoldingEscape));
+
+    Tap(20.0f, 20.0f);
+    EXPECT_EQ(battle.flow.sceneState, btl::SceneState::Pause);
+}
+
+// By keys alone the rest of a turn: a spell on all enemies, an item on a member, two items mixed, and the weapon
+// swapped through the item list's equipment row.
+TEST_F(CommandMenuTest, KeysAloneCastOnAllUseAndMixItemsAndSwapAWeapon) {
+    constexpr uint32_t kUp = 0x20000;
+    BTLACT& caster = Open(0);
+    Press(kDown);
+    Press(kConfirm);
+    Press(kConfirm);  // Ember
+    ASSERT_EQ(battle.targetWindow.targetSelecting, 1);
+    Press(kDown);
+    Press(kDown);
+    Press(kConfirm);
+    EXPECT_EQ(battle.commandMenu.menuOpen, 0);
+    EXPECT_EQ(caster.selTargetKind[0], static_cast<int>(TargetKind::Enemies));
+
+    BTLACT& user = Open(1);
+    Press(kDown);
+    Press(kDown);
+    Press(kConfirm);
+    ASSERT_EQ(battle.commandMenu.menuState, MenuState::Items);
+    ASSERT_EQ(List(1).items[List(1).selectIndex].value, kPotion);
+    Press(kConfirm);
+    ASSERT_EQ(battle.targetWindow.targetSelecting, 1);
+    Press(kDown);
+    Press(kConfirm);
+    EXPECT_EQ(battle.commandMenu.menuOpen, 0);
+    EXPECT_EQ(user.selId[0], kPotion);
+    EXPECT_EQ(user.selTarget[0], &battle.act[1]);
+
+    BTLACT& mixer = Open(2);
+    for (int i = 0; i < 3; ++i) Press(kDown);
+    Press(kConfirm);
+    ASSERT_EQ(battle.commandMenu.menuState, MenuState::Items);
+    Press(kConfirm);
+    Press(kRight);
+    Press(kConfirm);
+    ASSERT_EQ(battle.targetWindow.targetSelecting, 1);
+    Press(kConfirm);
+    EXPECT_EQ(battle.commandMenu.menuOpen, 0);
+    EXPECT_EQ(mixer.selUseKind, UseKind::TwoItems);
+    EXPECT_EQ(mixer.selId[0], kPotion);
+    EXPECT_EQ(mixer.selSecondId[0], kEther);
+
+    BTLACT& swapper = Open(3);
+    Press(kDown);
+    Press(kDown);
+    Press(kConfirm);
+    Press(kUp);
+    ASSERT_EQ(List(1).selectIndex, 0);
+    Press(kConfirm);
+    ASSERT_EQ(battle.commandMenu.menuState, MenuState::EquipFirst);
+    const int axe = Index(kMenuEquipLevel, kAxe);
+    ASSERT_GE(axe, 0);
+    for (int i = List(kMenuEquipLevel).selectIndex; i < axe; ++i) Press(kRight);
+    ASSERT_EQ(List(kMenuEquipLevel).selectIndex, axe);
+    Press(kConfirm);
+    EXPECT_EQ(swapper.handItems[0], kAxe);
+    EXPECT_EQ(game.state.members[3].equipment[0], kAxe);
+}
+
+// Five enemies and the all-entry do not fit the target window: the slide pad's cursor scrolls the list with it.
+TEST_F(CommandMenuTest, TheSlidePadScrollsTheTargetWindowToItsCursor) {
+    for (int slot : {6, 7, 8}) {
+        BTLACT& enemy = battle.act[slot];
+        enemy.side = ActorSide::Enemy;
+        enemy.enemyId = 2;
+        enemy.hp = enemy.maxHp = 100;
+        Place(enemy, 60.0f + 20.0f * static_cast<float>(slot - 6), 80.0f + 60.0f * static_cast<float>(slot - 6), 64.0f,
+              64.0f);
+    }
+    // The pad's base, 128 x 128, so that a slide has a strength.
+    content::AnimationWriter writer;
+    const int base = writer.Cell(0, 0, 0, 128, 128);
+    auto& animation = writer.Animation();
+    for (int frame = 0; frame < 5; ++frame) animation.Frame(1).Part(base, -64, -64);
+    writer.Animation().Frame(1).Part(base, -16, -16);
+    const content::Bytes blob = writer.Build();
+    QelAnmData data[3];
+    QelAnmCtrl controls[3];
+    for (QelAnmData& d : data) d.Initialize();
+    for (QelAnmCtrl& c : controls) c.Initialize();
+    ASSERT_TRUE(data[JobsMenuSlidePad::kAnimationSet].SetData(ByteView(blob), 0));
+    game.systemAnimations.count = 3;
+    game.systemAnimations.data = data;
+    game.systemAnimations.controls = controls;
+
+    Open(0);
+    Press(kDown);
+    Press(kConfirm);
+    Press(kConfirm);  // Ember
+    ASSERT_EQ(battle.targetWindow.entryCount, 6);
+    view.touchPanel.SetData(static_cast<int>(TouchAction::Down), 300.0f, 150.0f, 0);
+    Step();
+    view.touchPanel.SetData(static_cast<int>(TouchAction::Move), 300.0f, 230.0f, 0);
+    for (int i = 0; i < 60 && List(3).selectIndex < 5; ++i) Step();
+    ASSERT_EQ(List(3).selectIndex, 5);
+    Step(0, 20);
+    const JobsMenuListControl& list = List(3);
+    EXPECT_LE(5.0f * list.cellSize.y + list.scroll.y + list.cellSize.y, list.size.y);
+    view.touchPanel.SetData(static_cast<int>(TouchAction::Up), 300.0f, 230.0f, 0);
+    Step();
+    battle.EndBattleMenu(false);
+    for (QelAnmCtrl& c : controls) c.Release();
+    game.systemAnimations = {};
 }

@@ -348,6 +348,7 @@ int BattleClass::TargetWindowResult(int kind, int id, int param) {
             const int to = list->selectIndex + (dir == JobsMenuSlidePad::kDirUp ? -1 : 1);
             if (to >= 0 && to < window.entryCount) {
                 list->selectIndex = to;
+                list->SetViewEnableItemID(to);
                 MenuSound();
             }
             ArmSlidePadRepeat(commandMenu);

@@ -96,7 +96,9 @@ void BattleClass::UpdateSystemWidget() {
         if (widget->resultId == SystemButton::AutoOffResult && toggle != nullptr) toggle->isToggled = false;
     }
     const bool took = widget->isTouchHandled;
-    widget->ResetSelectState();
+    // A fired button is let go, and so is every button while they are locked (the lock hides the finger's lift).
+    // Otherwise a button under a resting finger stays active until the finger lifts, or its tap never ends on it.
+    if (widget->resultKind == kResultFired || locked) widget->ResetSelectState();
     if (!took) {
         if (const QelTouchPanel* touch = GetTouchInfo(); touch != nullptr) {
             state.touchPressed = touch->trigger[0] ? 1 : 0;
