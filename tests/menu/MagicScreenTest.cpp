@@ -2,6 +2,7 @@
 #include "menu/MenuMagic.h"
 #include "menu/parts/MagicParts.h"
 #include "tests/menu/MenuScreenFixture.h"
+#include "ui/JobsMenuButton.h"
 #include "ui/JobsMenuListControl.h"
 #include "ui/MenuWidget.h"
 
@@ -109,6 +110,9 @@ TEST_F(MagicScreen, CureOnOneMember) {
 TEST_F(MagicScreen, CureOnTheWholeParty) {
     ASSERT_NE(caster, nullptr);
     OpenCasting(kCureAll);
+    const auto* everyone = static_cast<const JobsMenuButton*>(menus().currentScreen_->widget()->GetItem(67));
+    ASSERT_NE(everyone, nullptr);
+    EXPECT_EQ(everyone->buttonType, JobsMenuButton::kTypeBorder) << "a bordered button that stays lit while chosen";
     TapAt(75, 214);
     EXPECT_EQ(caster->mp, 100) << "the first tap only chooses the whole party";
     Shot("menu-magic-cast-all");
