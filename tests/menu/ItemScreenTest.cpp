@@ -142,25 +142,23 @@ TEST_F(ItemScreen, UsingAPotionKeepsTheTargetScreenUntilTheLastPiece) {
     EXPECT_EQ(menu::MenuItem::selectItemID_, 0) << "the main menu forgets the chosen item";
 }
 
-// An item that teaches a spell teaches it to everyone, is used up and returns to the main menu.
+// The sample's scroll teaches its spell to everyone, is used up and returns to the main menu.
 TEST_F(ItemScreen, TeachingItemTeachesItsSpell) {
-    constexpr int kTeacher = 4, kTaughtSpell = 6;
-    ITEM_DATA* teacher = game().GetItemData(kTeacher);
-    ASSERT_NE(teacher, nullptr);
-    teacher->useValue = 9;
-    teacher->useMagic = kTaughtSpell;
+    constexpr int kTeacher = 7, kTaughtSpell = 6;
     ASSERT_FALSE(game().IsLearnMagicGlobal(kTaughtSpell));
     Put(0, kTeacher, 2);
     Open(kMenuItem);
+    Shot("menu-item-scroll");
     Choose(0);
     EXPECT_TRUE(game().IsLearnMagicGlobal(kTaughtSpell));
     EXPECT_EQ(ItemManager::getItemNum(kTeacher), 1);
     EXPECT_EQ(screen(), kMenuMain);
 }
 
-// On the field, where saving is allowed, a tent calls its field event, is used up and closes the menu.
+// On the field, where saving is allowed, the sample's bedroll (a tent) calls its field event, is used up and closes
+// the menu.
 TEST_F(ItemScreen, TentCallsItsFieldEventAndClosesTheMenu) {
-    constexpr int kTent = 5, kTentEvent = 3;
+    constexpr int kTent = 5, kTentEvent = 1;
     TapAt(320, 192);
     for (int i = 0; i < 4 && game().sound.nowBGM != 0; ++i) TapAt(320, 288);
     ASSERT_TRUE(run_.RunUntil(
@@ -172,7 +170,6 @@ TEST_F(ItemScreen, TentCallsItsFieldEventAndClosesTheMenu) {
     // Once the opening scene has let go of the party.
     ASSERT_TRUE(run_.RunUntil([this] { return game().field.IsSaveEnabled(); }, 600));
     ASSERT_TRUE(ItemManager::isTentItem(kTent));
-    game().GetItemData(kTent)->fieldEvent = kTentEvent;
     FieldClass2& field = game().field;
     const int eventFlag = field.constants.U8(field_constant::kItemEventFlagFirst + kTentEvent - 1);
     field.SetFlag(kFlagSystem, eventFlag, false);
