@@ -1,5 +1,6 @@
 // What the bag and magic screens show beyond the battle tables: the command abilities that label the last magic
-// categories, and a healing spell that may be cast on the whole party.
+// categories, a healing spell that may be cast on the whole party, a scroll that teaches a spell and the bedroll's
+// field event.
 
 #include "content/MasterDataWriter.h"
 #include "sample/SampleGame.h"
@@ -11,6 +12,12 @@ namespace {
 constexpr int kLastCategoryCommand = 53;
 constexpr int kMendAll = 2;
 constexpr int kWholePartyTarget = 0x2;
+constexpr int kBedroll = 5;
+constexpr int kBedrollEvent = 1;
+constexpr int kCinderScroll = 7;
+constexpr int kTeachesASpell = 9;  // the use value of an item that teaches its spell
+constexpr int kCinder = 6;
+constexpr int kScrollSound = 2;
 
 }  // namespace
 
@@ -22,6 +29,14 @@ void AddBagAndMagicTables(content::MasterDataWriter& boot) {
         command.typeMask = 0;
     }
     boot.Magic(kMendAll).targetBits |= kWholePartyTarget;
+    boot.Item(kBedroll).fieldEvent = kBedrollEvent;
+    ITEM_DATA& scroll = boot.Item(kCinderScroll);
+    scroll.kind = static_cast<int>(ItemKind::Consumable);
+    scroll.price = 200;
+    scroll.useValue = kTeachesASpell;
+    scroll.useMagic = kCinder;
+    scroll.useFlags = static_cast<int>(ItemUse::SelectableByUseValue);
+    scroll.useSound = kScrollSound;
 }
 
 }  // namespace sample

@@ -47,7 +47,7 @@ void MenuMagicUse::doInitialize() {
     const MGC_DATA* record = game.GetMgcData(magic);
     if (record != nullptr && (static_cast<uint32_t>(record->targetBits) & kTargetAllFlag) != 0 &&
         makePart(allButton_, kPartsButton) != nullptr) {
-        allButton_->create(kAllButtonID, JobsMenuButton::kTypeButton, 0);
+        allButton_->create(kAllButtonID, JobsMenuButton::kTypeBorder, 0);
         allButton_->setSize(kAllSize);
         allButton_->setPosition(kAllPlace);
         allButton_->setMessage(kMessageAllButton);

@@ -2,6 +2,9 @@
 #include <iterator>
 #include <vector>
 
+#include "field/event/FlagsVariables.h"
+#include "field/scene/FieldConstants.h"
+#include "game/scenes/MainMode.h"
 #include "game/services/Managers.h"
 #include "menu/MenuItem.h"
 #include "menu/parts/ItemParts.h"
@@ -137,6 +140,47 @@ TEST_F(ItemScreen, UsingAPotionKeepsTheTargetScreenUntilTheLastPiece) {
     TapAt(596, 364);
     EXPECT_EQ(screen(), kMenuMain);
     EXPECT_EQ(menu::MenuItem::selectItemID_, 0) << "the main menu forgets the chosen item";
+}
+
+// The sample's scroll teaches its spell to everyone, is used up and returns to the main menu.
+TEST_F(ItemScreen, TeachingItemTeachesItsSpell) {
+    constexpr int kTeacher = 7, kTaughtSpell = 6;
+    ASSERT_FALSE(game().IsLearnMagicGlobal(kTaughtSpell));
+    Put(0, kTeacher, 2);
+    Open(kMenuItem);
+    Shot("menu-item-scroll");
+    Choose(0);
+    EXPECT_TRUE(game().IsLearnMagicGlobal(kTaughtSpell));
+    EXPECT_EQ(ItemManager::getItemNum(kTeacher), 1);
+    EXPECT_EQ(screen(), kMenuMain);
+}
+
+// On the field, where saving is allowed, the sample's bedroll (a tent) calls its field event, is used up and closes
+// the menu.
+TEST_F(ItemScreen, TentCallsItsFieldEventAndClosesTheMenu) {
+    constexpr int kTent = 5, kTentEvent = 1;
+    TapAt(320, 192);
+    for (int i = 0; i < 4 && game().sound.nowBGM != 0; ++i) TapAt(320, 288);
+    ASSERT_TRUE(run_.RunUntil(
+        [this] {
+            return game().modes.current == static_cast<int>(MainMode::Field) && game().field.mapValues.loaded &&
+                   !game().IsWipeActive();
+        },
+        1200));
+    // Once the opening scene has let go of the party.
+    ASSERT_TRUE(run_.RunUntil([this] { return game().field.IsSaveEnabled(); }, 600));
+    ASSERT_TRUE(ItemManager::isTentItem(kTent));
+    FieldClass2& field = game().field;
+    const int eventFlag = field.constants.U8(field_constant::kItemEventFlagFirst + kTentEvent - 1);
+    field.SetFlag(kFlagSystem, eventFlag, false);
+    Put(0, kTent, 2);
+    Open(kMenuItem);
+    ASSERT_EQ(screen(), kMenuItem);
+    ASSERT_TRUE(ItemManager::isSelectItem(kTent));
+    Choose(0);
+    EXPECT_EQ(ItemManager::getItemNum(kTent), 1);
+    EXPECT_TRUE(field.IsFlagEnabled(kFlagSystem, eventFlag));
+    EXPECT_FALSE(menus().IsOpen()) << "the menu closes so that the field runs the tent's event";
 }
 
 // By pad: the cursor moves to the potion and confirm twice reaches the target; confirm there uses it.

@@ -1,7 +1,11 @@
+#include "field/event/FlagsVariables.h"
+#include "field/scene/FieldConstants.h"
+#include "game/scenes/MainMode.h"
 #include "game/services/Managers.h"
 #include "menu/MenuMagic.h"
 #include "menu/parts/MagicParts.h"
 #include "tests/menu/MenuScreenFixture.h"
+#include "ui/JobsMenuButton.h"
 #include "ui/JobsMenuListControl.h"
 #include "ui/MenuWidget.h"
 
@@ -16,7 +20,9 @@ constexpr int kLastCategoryJob = 22;
 
 class MagicScreen : public MenuScreenFixture {
 protected:
-    MagicScreen() {
+    MagicScreen() { Prepare(); }
+    // The first member knows both cures and has MP for them; a party of four, everyone hurt.
+    void Prepare() {
         caster = game().GetPartyMemberData(0);
         EXPECT_NE(caster, nullptr);
         if (caster == nullptr) return;
@@ -109,6 +115,9 @@ TEST_F(MagicScreen, CureOnOneMember) {
 TEST_F(MagicScreen, CureOnTheWholeParty) {
     ASSERT_NE(caster, nullptr);
     OpenCasting(kCureAll);
+    const auto* everyone = static_cast<const JobsMenuButton*>(menus().currentScreen_->widget()->GetItem(67));
+    ASSERT_NE(everyone, nullptr);
+    EXPECT_EQ(everyone->buttonType, JobsMenuButton::kTypeBorder) << "a bordered button that stays lit while chosen";
     TapAt(75, 214);
     EXPECT_EQ(caster->mp, 100) << "the first tap only chooses the whole party";
     Shot("menu-magic-cast-all");
@@ -119,6 +128,44 @@ TEST_F(MagicScreen, CureOnTheWholeParty) {
             EXPECT_GT(member->hp, 1) << k;
         }
     }
+}
+
+// A spell with a field event runs it at once on the field where teleporting is allowed: its cost is paid, the event
+// is called and the menu closes. Where teleporting is not allowed its row cannot be chosen.
+TEST_F(MagicScreen, FieldEventSpellRunsItsEventWhereTeleportingIsAllowed) {
+    constexpr int kSpellEvent = 2;
+    TapAt(320, 192);
+    for (int i = 0; i < 4 && game().sound.nowBGM != 0; ++i) TapAt(320, 288);
+    ASSERT_TRUE(run_.RunUntil(
+        [this] {
+            return game().modes.current == static_cast<int>(MainMode::Field) && game().field.mapValues.loaded &&
+                   !game().IsWipeActive();
+        },
+        1200));
+    Prepare();
+    ASSERT_NE(caster, nullptr);
+    game().GetMgcData(kCure)->fieldEvent = kSpellEvent;
+    FieldClass2& field = game().field;
+    const int eventFlag = field.constants.U8(field_constant::kItemEventFlagFirst + kSpellEvent - 1);
+    field.SetFlag(kFlagSystem, eventFlag, false);
+
+    field.mapValues.teleportAllowed = 0;
+    MenuMagicSelectBase::selectMagicType_ = 1;
+    Open(kMenuMagicSkillSelect);
+    ASSERT_EQ(screen(), kMenuMagicSkillSelect);
+    TapTwice(100, 127);
+    EXPECT_EQ(screen(), kMenuMagicSkillSelect);
+    EXPECT_EQ(caster->mp, 100);
+    EXPECT_FALSE(field.IsFlagEnabled(kFlagSystem, eventFlag));
+    MenuSystem::terminate();
+
+    field.mapValues.teleportAllowed = 1;
+    Open(kMenuMagicSkillSelect);
+    ASSERT_EQ(screen(), kMenuMagicSkillSelect);
+    TapTwice(100, 127);
+    EXPECT_EQ(caster->mp, 97);
+    EXPECT_TRUE(field.IsFlagEnabled(kFlagSystem, eventFlag));
+    EXPECT_FALSE(menus().IsOpen()) << "the menu closes so that the field runs the spell's event";
 }
 
 // By pad the cast goes to the highlighted member. The back button and the host's back key both return to the spells;
