@@ -153,7 +153,6 @@ TEST_F(ShopScreen, ASaleByTouch) {
     Open(kMenuShop);
     TapAt(kSellTabX, kTabY);
     ASSERT_EQ(MenuShop::type_, MenuShop::kModeSell);
-    if (List() == nullptr) GTEST_SKIP() << "the bag list that the sell list is built on is not there yet";
     float x = 0, y = 0;
     ASSERT_TRUE(EntryOf(kPebble, x, y)) << "the bag list shows the pebbles";
     Choose(x, y);
@@ -179,7 +178,6 @@ TEST_F(ShopScreen, TheSortLabelStaysAfterTheSort) {
     Open(kMenuShop);
     TapAt(kSellTabX, kTabY);
     ASSERT_EQ(MenuShop::type_, MenuShop::kModeSell);
-    if (List() == nullptr) GTEST_SKIP() << "the bag list that the sell list is built on is not there yet";
     for (const int label : {61, 62, 63, 61}) {
         TapAt(kSortX, kSortY);
         Updates(3);
