@@ -168,6 +168,30 @@ TEST_F(ShopScreen, ASaleByTouch) {
     run_.Gl().SaveScreenshot("shop-sell");
 }
 
+// A piece that sells for nothing (flag 0x08) shows disabled in the bag list, and confirming it keeps the shop screen.
+TEST_F(ShopScreen, AnUnsellablePieceIsShownDisabledAndRefused) {
+    Stock(MenuShop::kKindItems, {kTonic});
+    game().master.items[kPebble].flags |= static_cast<int32_t>(ItemFlag::SellsForNothing);
+    game().state.bag.counts[kPebble] = 0;
+    game().AddItem(kPebble, 2);
+    Open(kMenuShop);
+    TapAt(kSellTabX, kTabY);
+    float x = 0, y = 0;
+    ASSERT_TRUE(EntryOf(kPebble, x, y));
+    JobsMenuListControl* list = List();
+    bool enabled = true;
+    for (int i = 0; i < list->itemCount; ++i) {
+        if (list->items[i].message != nullptr &&
+            std::string(list->items[i].message) == game().GetItemData(kPebble)->name) {
+            enabled = list->items[i].isEnable;
+        }
+    }
+    EXPECT_FALSE(enabled);
+    Choose(x, y);
+    EXPECT_EQ(screen(), kMenuShop);
+    EXPECT_EQ(InBag(kPebble), 2);
+}
+
 // Each sort shows the label of the order it applied (61, 62, 63 in turn), and the label stays on later updates.
 TEST_F(ShopScreen, TheSortLabelStaysAfterTheSort) {
     constexpr float kSortX = 81, kSortY = 364;
