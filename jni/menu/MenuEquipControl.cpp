@@ -88,8 +88,12 @@ void MenuEquipSelect::selectEquipItemControl() {
                 }
                 break;
             case kSlotListID:
-                if (widget_->resultParam >= 0 && widget_->resultParam < kSlots) slot_ = widget_->resultParam;
-                recreateItemList();
+                // The candidates already belong to the current slot (the touch tracking above remade them), and
+                // remaking them here would undo a sort: only a slot reached otherwise, by the pad, needs new ones.
+                if (widget_->resultParam >= 0 && widget_->resultParam < kSlots && widget_->resultParam != slot_) {
+                    slot_ = widget_->resultParam;
+                    recreateItemList();
+                }
                 setEnableItemList(true);
                 if (header_ != nullptr) {
                     header_->setShowAfterParam(true);

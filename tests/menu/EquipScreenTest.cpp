@@ -1,9 +1,11 @@
 #include <array>
+#include <string>
 
 #include "game/services/Managers.h"
 #include "menu/MenuEquipSelect.h"
 #include "menu/parts/EquipParts.h"
 #include "tests/menu/MenuScreenFixture.h"
+#include "ui/JobsMenuListControl.h"
 #include "ui/MenuWidget.h"
 
 namespace {
@@ -162,6 +164,24 @@ TEST_F(EquipScreen, AJobChangeReequipsByTheOption) {
         EXPECT_FALSE(menu::MenuSystem::isJobChange());
         menu::MenuSystem::shutdown(true);
     }
+}
+
+// A sort made before choosing the slot stays when the slot is chosen: the next sort goes on to the third order.
+TEST_F(EquipScreen, ASortStaysWhenTheSlotIsChosen) {
+    constexpr float kSortX = 77;
+    Open(kMenuEquipSelect);
+    auto description = [&] {
+        const ::MenuItem* window = menus().currentScreen_->widget()->GetItem(MenuEquipSelect::kDescriptionWindowID);
+        return std::string(window != nullptr && window->text != nullptr ? window->text : "");
+    };
+    TapAt(kSortX, kButtonY);
+    EXPECT_EQ(description(), SystemMessage(65));
+    TapAt(kSlotX, RowY(0));  // the selected slot: one tap opens its candidates
+    const auto* candidates = static_cast<const JobsMenuListControl*>(
+        menus().currentScreen_->widget()->GetItem(MenuEquipSelect::kCandidateListID));
+    ASSERT_TRUE(candidates != nullptr && candidates->isTouchable) << "choosing among the candidates";
+    TapAt(kSortX, kButtonY);
+    EXPECT_EQ(description(), SystemMessage(69)) << "the list kept its order";
 }
 
 // The candidate sort walks three orders and comes back to the first; a new list starts at the first again.

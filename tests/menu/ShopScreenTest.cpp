@@ -153,7 +153,6 @@ TEST_F(ShopScreen, ASaleByTouch) {
     Open(kMenuShop);
     TapAt(kSellTabX, kTabY);
     ASSERT_EQ(MenuShop::type_, MenuShop::kModeSell);
-    if (List() == nullptr) GTEST_SKIP() << "the bag list that the sell list is built on is not there yet";
     float x = 0, y = 0;
     ASSERT_TRUE(EntryOf(kPebble, x, y)) << "the bag list shows the pebbles";
     Choose(x, y);
@@ -169,6 +168,30 @@ TEST_F(ShopScreen, ASaleByTouch) {
     run_.Gl().SaveScreenshot("shop-sell");
 }
 
+// A piece that sells for nothing (flag 0x08) shows disabled in the bag list, and confirming it keeps the shop screen.
+TEST_F(ShopScreen, AnUnsellablePieceIsShownDisabledAndRefused) {
+    Stock(MenuShop::kKindItems, {kTonic});
+    game().master.items[kPebble].flags |= static_cast<int32_t>(ItemFlag::SellsForNothing);
+    game().state.bag.counts[kPebble] = 0;
+    game().AddItem(kPebble, 2);
+    Open(kMenuShop);
+    TapAt(kSellTabX, kTabY);
+    float x = 0, y = 0;
+    ASSERT_TRUE(EntryOf(kPebble, x, y));
+    JobsMenuListControl* list = List();
+    bool enabled = true;
+    for (int i = 0; i < list->itemCount; ++i) {
+        if (list->items[i].message != nullptr &&
+            std::string(list->items[i].message) == game().GetItemData(kPebble)->name) {
+            enabled = list->items[i].isEnable;
+        }
+    }
+    EXPECT_FALSE(enabled);
+    Choose(x, y);
+    EXPECT_EQ(screen(), kMenuShop);
+    EXPECT_EQ(InBag(kPebble), 2);
+}
+
 // Each sort shows the label of the order it applied (61, 62, 63 in turn), and the label stays on later updates.
 TEST_F(ShopScreen, TheSortLabelStaysAfterTheSort) {
     constexpr float kSortX = 81, kSortY = 364;
@@ -179,7 +202,6 @@ TEST_F(ShopScreen, TheSortLabelStaysAfterTheSort) {
     Open(kMenuShop);
     TapAt(kSellTabX, kTabY);
     ASSERT_EQ(MenuShop::type_, MenuShop::kModeSell);
-    if (List() == nullptr) GTEST_SKIP() << "the bag list that the sell list is built on is not there yet";
     for (const int label : {61, 62, 63, 61}) {
         TapAt(kSortX, kSortY);
         Updates(3);
