@@ -245,6 +245,9 @@ Bytes FigureAnimation() {
             anim.Frame(20).Part(kneel, -16, -24).Frame(20).Part(kneel, -16, -23).Loop(0, 40);
         } else if (n == kDeadAnimation) {
             anim.Frame(1).Part(lie, -24, -8);
+        } else if (n == kGladAnimation) {
+            anim.Frame(6).Part(stand, -16, -24).Frame(6).Part(stand, -16, -28).Frame(6).Part(stand, -16, -24);
+            anim.Frame(30).Part(breathe, -16, -24).Loop(0, 48);
         } else {
             anim.Frame(30).Part(stand, -16, -24).Frame(30).Part(breathe, -16, -24).Loop(0, 60);
         }

@@ -1,6 +1,9 @@
 #include "game/services/Managers.h"
 #include "menu/MenuAbilitySelect.h"
 #include "menu/MenuJobSelect.h"
+#include "menu/MenuUtil.h"
+#include "menu/parts/JobParts.h"
+#include "qelFramework/graphics/Texture.h"
 #include "tests/menu/PartyScreenFixture.h"
 #include "ui/MenuWidget.h"
 
@@ -45,6 +48,23 @@ TEST_F(JobScreen, ConfirmedJobChangesAndTheFlowGoesOnToTheAbilities) {
     EXPECT_EQ(ItemManager::getItemNum(weapon), inBag + 1);
     ASSERT_TRUE(WaitForDialog()) << "the ability screen opens with its notice";
     EXPECT_EQ(DialogText(), SystemMessage(menu::MenuAbilitySelect::kMessageJobChangeNotice));
+}
+
+// The header, the party buttons and every job row show a picture: each member's figure and each job's model is made
+// into its texture slot.
+TEST_F(JobScreen, EveryFigureAndJobModelHasItsPicture) {
+    Open(menu::kMenuJobSelect);
+    ASSERT_EQ(screen(), menu::kMenuJobSelect);
+    for (int p = 0; p < 3; ++p) {
+        const QelTexture* figure = GetTexture(p + menu::kMemberFigureTextureSlot);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_TRUE(figure->HasName()) << "member figure " << p;
+    }
+    for (int row = 0; row < 4; ++row) {
+        const QelTexture* model = GetTexture(menu::parts::job::JobSelectList::kFirstModelTextureSlot + row);
+        ASSERT_NE(model, nullptr);
+        EXPECT_TRUE(model->HasName()) << "job row " << row;
+    }
 }
 
 // No keeps member, job and screen; a job whose cast-off the bag cannot take is refused with a message.

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "game/scenes/MainMode.h"
+#include "qelFramework/host/HostBridge.h"
 
 namespace {
 
@@ -26,8 +27,19 @@ MenuScreenFixture::MenuScreenFixture() : run_(SampleOnLogicalSurface()) {
     EXPECT_TRUE(title) << "the sample game should reach its title";
 }
 
+// The field opens a menu inside a host call, where the library may ask the host to decode its pictures; the screen
+// opens the same way here, with the call's environment and activity class as the exports lend them.
 void MenuScreenFixture::Open(menu::eMenuType type) {
-    menu::MenuSystem::startup(type);
+    run_.Call("openMenu", [type](JNIEnv* env, jclass) {
+        JNIEnv* const enclosingEnv = g_JNIEnv;
+        const jclass enclosingActivity = g_JNIActivity;
+        g_JNIEnv = env;
+        g_JNIActivity = env->FindClass(kActivityClassName);
+        menu::MenuSystem::startup(type);
+        if (g_JNIActivity != nullptr) env->DeleteLocalRef(g_JNIActivity);
+        g_JNIEnv = enclosingEnv;
+        g_JNIActivity = enclosingActivity;
+    });
     Updates(2);
 }
 

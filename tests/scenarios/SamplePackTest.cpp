@@ -241,7 +241,8 @@ TEST_F(SamplePackTest, EveryMemberHasFiguresForEveryJobAndCondition) {
     const int64_t party = view.U32Le(4);
     const struct {
         int entry, animation;
-    } shown[] = {{9, 0}, {9, 3}, {9, 9}, {10, 0}};  // standing, weakened, fallen; the save list's figure
+    } shown[] = {{9, 0},  {9, 3}, {9, 9}, {9, 14},
+                 {9, 16}, {10, 0}};  // standing, weakened, fallen, glad (shop), name entry; the save list's figure
     for (const auto& e : shown) {
         QelAnmData data;
         ASSERT_TRUE(ReadIndexed(view, party, e.entry, data)) << e.entry;
