@@ -14,6 +14,7 @@ constexpr float kFieldX = 512, kFieldY = 66;
 constexpr float kDefaultX = 166, kDefaultY = 116;
 constexpr float kOkX = 470, kOkY = 180;
 constexpr const char* kCluster = "\u0E01\u0E31\u0E48\u0E4C";
+constexpr const char* kShortCluster = "\u0E01\u0E31\u0E48";
 
 std::string Repeat(const char* text, int n) {
     std::string out;
@@ -90,9 +91,11 @@ TEST_F(NameEntry, EndingTheScreenWritesOnlyAValidNameCutToWhatASaveKeeps) {
         {"too long an offer", "Seventh", "Old"},
         {"an empty offer", "", "Old"},
         {"six wide characters", "ÆÆÆÆÆÆ", "ÆÆÆÆÆÆ"},
-        // A consonant with three marks is one character of twelve bytes: three of them fit the 45 bytes a save
+        // A consonant with three marks is one character of twelve bytes: three of them fit the 46 bytes a save
         // keeps, and the fourth is not torn.
         {"six long characters", Repeat(kCluster, 6), Repeat(kCluster, 3)},
+        // Three of them, one of nine bytes and a letter fill those 46 bytes exactly.
+        {"a name of 46 bytes", Repeat(kCluster, 3) + kShortCluster + "a", Repeat(kCluster, 3) + kShortCluster + "a"},
     };
     for (const auto& c : cases) {
         std::strcpy(Member().name, "Old");
