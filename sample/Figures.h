@@ -13,8 +13,9 @@ inline constexpr int kFigureImages = 9;
 inline constexpr int kFrogImage = 1, kStoneImage = 2, kOwnImage = 9;
 inline constexpr int kFirstJobImage = 3, kJobImages = 6;
 
-// Animations of the menus' figure data: 0 the idle pose (as every other number), 3 weakened, 9 fallen.
-inline constexpr int kFigureAnimations = 10, kWeakAnimation = 3, kDeadAnimation = 9;
+// Animations of the menus' figure data: 0 the idle pose (as every other number: 14 the job list's, 16 the name
+// entry's), 3 weakened, 9 fallen.
+inline constexpr int kFigureAnimations = 17, kWeakAnimation = 3, kDeadAnimation = 9;
 
 // The menus' sheet of one image in one member's look.
 Canvas FigureSheet(int image, int member);

@@ -47,7 +47,6 @@ protected:
 
 TEST_F(NameEntry, ATypedNameIsConfirmedAndWrittenIntoTheMember) {
     Start("Ryn");
-    run_.Gl().SaveScreenshot("name-entry");
     Type("Kessa");
     EXPECT_EQ(g_textInput, nullptr);
     TapAt(kOkX, kOkY);
@@ -58,6 +57,22 @@ TEST_F(NameEntry, ATypedNameIsConfirmedAndWrittenIntoTheMember) {
     std::strcpy(Member().name, "Other");
     ASSERT_EQ(game().LoadGameData(2), 1);
     EXPECT_STREQ(Member().name, "Kessa") << "the new name survives a save";
+}
+
+TEST_F(NameEntry, TheMemberStandsLeftOfTheTextField) {
+    // Opened from a running screen, as the field's menu pause opens it inside an update.
+    MenuSystem::setDefaultCharaName("Ryn");
+    menus().nameEntryMember_ = 0;
+    Open(kMenuMain);
+    MenuSystem::call(kMenuNameEntry);
+    Updates(4);
+    ASSERT_EQ(screen(), kMenuNameEntry);
+    run_.Gl().SaveScreenshot("name-entry");
+    int lit = 0;
+    for (int y = 40; y < 88; ++y) {
+        for (int x = 384; x < 414; ++x) lit += (run_.PixelAt(x, y) & 0xFFFFFFu) != 0 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 100) << "the figure's animation is drawn";
 }
 
 TEST_F(NameEntry, AnEmptyNameIsRefusedAndTheDefaultButtonBringsTheOfferBack) {
