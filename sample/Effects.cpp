@@ -86,10 +86,12 @@ void AddEffects(content::PackWriter& pack) {
     std::vector<Bytes> party(kSpriteAnimations, SpriteAnimation());
     for (int entry = kMenuFigureEntry; entry < kSpriteAnimations; ++entry) party[entry] = FigureAnimation();
     pack.Add(kBattleSpecialAnimationFile, TwoLevel({party}));
-    // Sets 0 .. 6 are the battle's and stay empty until it comes; set 7 holds the title's logo at 1 and 2.
-    std::vector<std::vector<Bytes>> effects(8);
+    // Sets 0 .. 5 are the battle's and stay empty until it comes; 6 the sound test's lights; 7 holds the title's logo
+    // at 1 and 2; 8 the battle backgrounds.
+    std::vector<std::vector<Bytes>> effects(9);
     effects[7] = {LogoEffect(0.0f), LogoEffect(0.6f), LogoEffect(0.6f)};
     effects[6] = SoundTestLights();
+    effects[8] = BattleBackgroundEffects();
     pack.Add(kBattleSpecialEffectFile, TwoLevel(effects));
     pack.Add(Name(kEffectImagePattern, kLogoImageSet, kLogoImage), content::WriteIcp(ToPaletted(TitlePicture())));
 }
