@@ -1,10 +1,13 @@
 // The monsters' battle pictures, "mon<image>_0.dat", which the bestiary shows: three small figures drawn large,
-// and recoloured copies for their kin.
+// and recoloured copies for their kin; and the battle backgrounds behind them.
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "content/EffectWriter.h"
 #include "content/ImageWriter.h"
+#include "qelFramework/animation/EfcData.h"
 #include "sample/PixelArt.h"
 #include "sample/SampleGame.h"
 
@@ -83,9 +86,57 @@ Canvas Large(const char* grid, char from, char to) {
     return picture;
 }
 
+// Battle backgrounds 0 (a meadow) and 1 (a cave). The battle loads the picture into its background slot and plays
+// effect set 8's entry of the same number, which shows the picture again, as effect image (8, number), four times
+// enlarged over the whole screen.
+constexpr int kBackgrounds = 2, kCaveBackground = 1;
+constexpr int kBackgroundEffectSet = 8;
+constexpr int kBackgroundW = 160, kBackgroundH = 96, kBackgroundScale = 4;
+constexpr int kHorizon = 52;  // the row under a bestiary picture's feet
+constexpr int kBackgroundFrames = 60;
+
+Canvas BackgroundPicture(int number) {
+    Canvas picture(kBackgroundW, kBackgroundH);
+    if (number == kCaveBackground) {
+        picture.Fill(0, 0, kBackgroundW, kBackgroundH, Ink('k'));
+        for (int x = 0; x < kBackgroundW; x += 20) picture.Fill(x, 0, 8, 10 + x % 30, Ink('n'));
+        picture.Fill(0, kHorizon, kBackgroundW, kBackgroundH - kHorizon, Ink('G'));
+        for (int x = 6; x < kBackgroundW; x += 26) picture.Fill(x, kHorizon + 6 + x % 14, 6, 3, Ink('H'));
+        return picture;
+    }
+    picture.Fill(0, 0, kBackgroundW, 30, Ink('b'));
+    picture.Fill(0, 30, kBackgroundW, kHorizon - 30, Ink('c'));
+    for (int x = 0; x < kBackgroundW; x += 40) picture.Fill(x, kHorizon - 8, 28, 8, Ink('d'));
+    picture.Fill(0, kHorizon, kBackgroundW, kBackgroundH - kHorizon, Ink('e'));
+    for (int x = 4; x < kBackgroundW; x += 18) picture.Fill(x, kHorizon + 5 + x % 11, 2, 2, Ink('l'));
+    return picture;
+}
+
 }  // namespace
 
+std::vector<content::Bytes> BattleBackgroundEffects() {
+    std::vector<content::Bytes> effects;
+    for (int number = 0; number < kBackgrounds; ++number) {
+        content::EffectWriter effect(kBackgroundFrames);
+        effect.Layer(kEfcImage, false, kBackgroundEffectSet, number)
+            .Track(kTrackContent)
+            .Key(0, content::ImageContent{.w = kBackgroundW, .h = kBackgroundH})
+            .Track(kTrackScale)
+            .Key(0, content::Scale{kBackgroundScale, kBackgroundScale, 1});
+        effects.push_back(effect.Build());
+    }
+    return effects;
+}
+
 void AddMonsterPictures(content::PackWriter& pack) {
+    for (int number = 0; number < kBackgrounds; ++number) {
+        const content::Bytes picture = content::WriteIcp(ToPaletted(BackgroundPicture(number)));
+        char name[32];
+        std::snprintf(name, sizeof name, "btlbg%d_0.dat", number);
+        pack.Add(name, picture);
+        std::snprintf(name, sizeof name, "efcimg%d_%d_0.dat", kBackgroundEffectSet, number);
+        pack.Add(name, picture);
+    }
     const struct {
         int image;
         const char* grid;

@@ -24,8 +24,10 @@ void AddPartyScreens(content::MasterDataWriter& boot);
 void AddBagAndMagicTables(content::MasterDataWriter& boot);
 void AddSounds(content::PackWriter& pack);
 void AddEffects(content::PackWriter& pack);
-// The monsters' battle pictures (MenuMonsters.cpp).
+// The monsters' battle pictures and the battle backgrounds' pictures (MenuMonsters.cpp).
 void AddMonsterPictures(content::PackWriter& pack);
+// Effect set 8: the battle backgrounds, one entry each (MenuMonsters.cpp).
+std::vector<content::Bytes> BattleBackgroundEffects();
 // Effect set 6: the sound test's light at entry 8 (MenuLights.cpp).
 std::vector<content::Bytes> SoundTestLights();
 void AddWorld(content::PackWriter& pack);

@@ -169,7 +169,7 @@ void MenuNameEntry::setMessage() {
     // Whole characters only (a mark never parted from its letter), and no more than a save keeps.
     int bytes = 0;
     for (int size = GetUTF8Size(name_); name_[bytes] != '\0' && size > 0; size = GetUTF8Size(name_ + bytes)) {
-        if (bytes + size > kSavedNameBytes - 1) break;
+        if (bytes + size > kSavedNameBytes) break;
         bytes += size;
     }
     std::memcpy(member->name, name_, static_cast<size_t>(bytes));

@@ -86,6 +86,8 @@ TEST_F(Bestiary, APickedMonsterIsMarkedViewedTheArrowsWrapAndBackLeadsOutFromThe
     EXPECT_TRUE(game().systemSave.Viewed(1));
     Updates(10);
     run_.Gl().SaveScreenshot("bestiary-picture");
+    EXPECT_NE(game().battle.background.bgEffect, nullptr);
+    EXPECT_NE(run_.PixelAt(20, 100) & 0xFFFFFFu, 0u) << "the monster stands on its battle background";
     TapAt(kPreviousArrowX, kPreviousArrowY);
     EXPECT_EQ(MenuMonsterBookBase::selectID_, 2) << "before the first comes the last";
     EXPECT_EQ(MenuMonsterBookBase::selectMonsterID_, 5);

@@ -24,7 +24,9 @@ protected:
 };
 
 TEST_F(Formation, TheSameMemberTwiceChangesItsRowAndTwoMembersSwapPlaces) {
-    Open(kMenuFormation);
+    Open(kMenuMain);
+    menu::MenuSystem::call(kMenuFormation);
+    Updates(2);
     ASSERT_EQ(screen(), kMenuFormation);
     run_.Gl().SaveScreenshot("formation");
     const int first = IdAt(0), second = IdAt(1);

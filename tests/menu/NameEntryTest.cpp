@@ -14,6 +14,7 @@ constexpr float kFieldX = 512, kFieldY = 66;
 constexpr float kDefaultX = 166, kDefaultY = 116;
 constexpr float kOkX = 470, kOkY = 180;
 constexpr const char* kCluster = "\u0E01\u0E31\u0E48\u0E4C";
+constexpr const char* kShortCluster = "\u0E01\u0E31\u0E48";
 
 std::string Repeat(const char* text, int n) {
     std::string out;
@@ -46,7 +47,6 @@ protected:
 
 TEST_F(NameEntry, ATypedNameIsConfirmedAndWrittenIntoTheMember) {
     Start("Ryn");
-    run_.Gl().SaveScreenshot("name-entry");
     Type("Kessa");
     EXPECT_EQ(g_textInput, nullptr);
     TapAt(kOkX, kOkY);
@@ -57,6 +57,22 @@ TEST_F(NameEntry, ATypedNameIsConfirmedAndWrittenIntoTheMember) {
     std::strcpy(Member().name, "Other");
     ASSERT_EQ(game().LoadGameData(2), 1);
     EXPECT_STREQ(Member().name, "Kessa") << "the new name survives a save";
+}
+
+TEST_F(NameEntry, TheMemberStandsLeftOfTheTextField) {
+    // Opened from a running screen, as the field's menu pause opens it inside an update.
+    MenuSystem::setDefaultCharaName("Ryn");
+    menus().nameEntryMember_ = 0;
+    Open(kMenuMain);
+    MenuSystem::call(kMenuNameEntry);
+    Updates(4);
+    ASSERT_EQ(screen(), kMenuNameEntry);
+    run_.Gl().SaveScreenshot("name-entry");
+    int lit = 0;
+    for (int y = 40; y < 88; ++y) {
+        for (int x = 384; x < 414; ++x) lit += (run_.PixelAt(x, y) & 0xFFFFFFu) != 0 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 100) << "the figure's animation is drawn";
 }
 
 TEST_F(NameEntry, AnEmptyNameIsRefusedAndTheDefaultButtonBringsTheOfferBack) {
@@ -90,9 +106,11 @@ TEST_F(NameEntry, EndingTheScreenWritesOnlyAValidNameCutToWhatASaveKeeps) {
         {"too long an offer", "Seventh", "Old"},
         {"an empty offer", "", "Old"},
         {"six wide characters", "ÆÆÆÆÆÆ", "ÆÆÆÆÆÆ"},
-        // A consonant with three marks is one character of twelve bytes: three of them fit the 45 bytes a save
+        // A consonant with three marks is one character of twelve bytes: three of them fit the 46 bytes a save
         // keeps, and the fourth is not torn.
         {"six long characters", Repeat(kCluster, 6), Repeat(kCluster, 3)},
+        // Three of them, one of nine bytes and a letter fill those 46 bytes exactly.
+        {"a name of 46 bytes", Repeat(kCluster, 3) + kShortCluster + "a", Repeat(kCluster, 3) + kShortCluster + "a"},
     };
     for (const auto& c : cases) {
         std::strcpy(Member().name, "Old");
