@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/EventScript.h"
+#include "content/FieldMapWriter.h"
 #include "field/scene/FieldModes.h"
 #include "tests/field/CommandFixture.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int kWalker = 40;  // the event ID of the character in slot 3
 constexpr int kWalkerSlot = 3;
+constexpr int kWalkerImage = 2;  // the walker's image entry, so its texture slot is kCharaTextureFirst + 2
 
 class CommandEffectsTest : public CommandFixture {
 protected:
@@ -19,12 +21,45 @@ protected:
         field.messages.story = story_;
         field.messages.speakers = speakers_;
         field.messages.storyCount = 3;
-        Chara(kWalkerSlot, kWalker);
+        // Tilt 0-60 from 40, zoom 2048-8192 from 4096.
+        constants_ = content::FieldConstantWriter()
+                         .Byte(field_constant::kObliqueLowest, 0)
+                         .Byte(field_constant::kObliqueHighest, 60)
+                         .Byte(field_constant::kObliqueStart, 40)
+                         .Word(field_constant::kZoomLowest, 2048)
+                         .Word(field_constant::kZoomHighest, 8192)
+                         .Word(field_constant::kZoomStart, 4096)
+                         .Build();
+        field.constants.Set(ByteView(constants_), ByteView());
+        ResetWalker();
+    }
+
+    // The walker as the rows find it: present, bound to its image entry, standing.
+    void ResetWalker() {
+        field.charas[kWalkerSlot] = FieldCharaData{};
+        FieldCharaData& walker = Chara(kWalkerSlot, kWalker);
+        walker.slot = kWalkerSlot;
+        walker.imageEntry = kWalkerImage;
+        walker.flags = chara_flag::kPresent;
+        walker.commandEvent = walker.moveEvent = -1;
     }
 
     const char* story_[4] = {"Tamsin", "The tide turns.(P)", "Far shores.", nullptr};
     const char* speakers_[4] = {"", "", "", nullptr};
+    std::vector<uint8_t> constants_;
 };
+
+bool PaletteRuns(GameClass& g) {
+    return g.palette.IsPaletteChange(kCharaTextureFirst + kWalkerImage);
+}
+
+void RunLine(GameClass& g, const std::vector<uint8_t>& bytes) {
+    Registry r{};
+    g.field.MoveScript(ScriptLine(bytes.data(), static_cast<int>(bytes.size())), r);
+}
+
+// PALETTE on the walker: red over 30 frames, two legs, not waited for.
+const std::vector<uint8_t> kWalkerPalette = {39, 1, 0xFF, 0x00, 0x00, 0xFF, 0x00, 0x1E, 2, 1, kWalker, 0};
 
 TEST_F(CommandEffectsTest, EachCommandChangesWhatItsLineSays) {
     const int fieldWait = ToCode(FieldMode::MainWait);
@@ -32,6 +67,7 @@ TEST_F(CommandEffectsTest, EachCommandChangesWhatItsLineSays) {
         const char* name;
         std::vector<uint8_t> line;
         std::function<bool(GameClass&, const Registry&)> changed;
+        std::function<void(GameClass&)> before = {};  // what the row needs in place before its line runs
     } cases[] = {
         {"recover member 1: HP and MP full, conditions gone",
          {19, 1},
@@ -147,6 +183,96 @@ TEST_F(CommandEffectsTest, EachCommandChangesWhatItsLineSays) {
              const EndingMessage& e = g.field.messages.ending;
              return e.first == 1 && e.last == 2 && e.totalFrames == 120 && e.pageCount == 1;
          }},
+        {"the walker's animation data changed alone, and it stands",
+         {90, 0, 0x1, 0, kWalker, 7, 9, 9, 9},
+         [](GameClass& g, const Registry&) {
+             const FieldCharaData& c = g.field.charas[kWalkerSlot];
+             return c.animeData == 7 && c.animeType == 0 && c.action == kActionWait;
+         },
+         [](GameClass& g) { g.field.charas[kWalkerSlot].action = kActionWalk; }},
+        {"the walker's animation data taken from temporary 5",
+         {90, 0, 0x1, 0x2, kWalker, 5, 0, 0, 0},
+         [](GameClass& g, const Registry&) { return g.field.charas[kWalkerSlot].animeData == 70; }},
+        {"waits while the walker runs this event's command list",
+         {105},
+         [fieldWait](GameClass&, const Registry& r) {
+             return r.waitType == kWaitCharaActionAll && r.waitParam == kRunningEvent && r.modeChange == fieldWait;
+         },
+         [](GameClass& g) {
+             g.field.charas[kWalkerSlot].commandEvent = kRunningEvent;
+             g.field.charas[kWalkerSlot].state = kCharaStateEvent;
+         }},
+        {"goes on when the walker runs another event's list",
+         {105},
+         [](GameClass&, const Registry& r) { return r.waitRequested == 0; },
+         [](GameClass& g) {
+             g.field.charas[kWalkerSlot].commandEvent = kRunningEvent + 1;
+             g.field.charas[kWalkerSlot].state = kCharaStateEvent;
+         }},
+        {"the walker's palette changes over 30 frames, waited for",
+         {39, 1, 0xFF, 0x00, 0x00, 0xFF, 0x00, 0x1E, 2, 1, kWalker, 1},
+         [fieldWait](GameClass& g, const Registry& r) {
+             const PaletteCtrlClass::PalChgWork& w = g.palette.work[kCharaTextureFirst + kWalkerImage];
+             return PaletteRuns(g) && w.time == 30 && w.legs == 2 && r.waitType == kWaitPalette &&
+                    r.waitParam == kCharaTextureFirst + kWalkerImage && r.modeChange == fieldWait;
+         }},
+        {"the palette change held",
+         {40, 1, kWalker},
+         [](GameClass& g, const Registry&) {
+             return !PaletteRuns(g) && g.field.IsPaletteChangeTargetEnabled(kWalkerImage);
+         },
+         [](GameClass& g) { RunLine(g, kWalkerPalette); }},
+        {"the held palette change goes on",
+         {40, 1, kWalker},
+         [](GameClass& g, const Registry&) { return PaletteRuns(g); },
+         [](GameClass& g) {
+             RunLine(g, kWalkerPalette);
+             RunLine(g, {40, 1, kWalker});
+         }},
+        {"the palette kept on every character: the walker alone, its change untouched",
+         {41, 0, 0x2},
+         [](GameClass& g, const Registry&) {
+             return g.field.IsPaletteChangeTargetEnabled(kWalkerImage) &&
+                    !g.field.IsPaletteChangeTargetEnabled(kWalkerImage + 1) && PaletteRuns(g);
+         },
+         [](GameClass& g) { RunLine(g, kWalkerPalette); }},
+        {"a rising shake on the walker, waited for",
+         {44, 0, 0, 0x00, 0x1E, 8, 0x00, 0x08, 0, 0x00, 0x00, 1, 0, 1, 0x00, kWalker},
+         [fieldWait](GameClass& g, const Registry& r) {
+             const FieldClass2& f = g.field;
+             return f.screen.shake.envelope == 0 && f.IsShakeTargetOfChara(&f.charas[kWalkerSlot]) &&
+                    r.waitType == kWaitShake && r.modeChange == fieldWait;
+         }},
+        {"tilt to 50 over 3 frames, waited for",
+         {67, 50, 0x00, 0x03, 1},
+         [fieldWait](GameClass& g, const Registry& r) {
+             const ViewTransition& t = g.field.view.view3D.oblique;
+             return t.target == 50 && t.frames == 3 && r.waitType == kWaitOblique && r.modeChange == fieldWait;
+         }},
+        {"tilt to 99 taken at once as 60, nothing to wait for",
+         {67, 99, 0x00, 0x00, 1},
+         [](GameClass& g, const Registry& r) {
+             return g.field.view.view3D.oblique.current == 60 && r.waitRequested == 0;
+         }},
+        {"zoom (16 + 128) x 16 over 4 frames, waited for",
+         {114, 16, 0x00, 0x04, 1},
+         [fieldWait](GameClass& g, const Registry& r) {
+             const ViewTransition& t = g.field.view.view3D.zoom;
+             return t.target == 2304 && t.frames == 4 && r.waitType == kWaitMapZoom && r.modeChange == fieldWait;
+         }},
+        {"zoom -128 taken at once as the lowest, nothing to wait for",
+         {114, 0x80, 0x00, 0x00, 1},
+         [](GameClass& g, const Registry& r) {
+             return g.field.view.view3D.zoom.current == 2048 && r.waitRequested == 0;
+         }},
+        {"the vehicle map 7 named in system variables 98 and 99",
+         {185, 0, 0x00, 0x07},
+         [](GameClass& g, const Registry&) {
+             return g.field.GetVariable(kVariableSystem, 98) == 7 && g.field.GetVariable(kVariableSystem, 99) == 7;
+         }},
+        {"the vehicle map from temporary 5",
+         {185, 0x1, 0x00, 0x05},
+         [](GameClass& g, const Registry&) { return g.field.GetVariable(kVariableSystem, 98) == 70; }},
         {"message wait with no message open goes on",
          {120, 0},
          [](GameClass&, const Registry& r) { return r.waitRequested == 0 && r.modeChange == 0; }},
@@ -164,6 +290,8 @@ TEST_F(CommandEffectsTest, EachCommandChangesWhatItsLineSays) {
         }
         Member(1).status = 0x04;
         field.SetVariable(kVariableTemporary, 5, 70);
+        ResetWalker();
+        if (c.before) c.before(game);
         Run(c.line);
         EXPECT_TRUE(c.changed(game, registry));
         EXPECT_EQ(registry.jumpKind, static_cast<int32_t>(JumpKind::Next));
@@ -210,4 +338,29 @@ TEST_F(CommandEffectsTest, AVariableLineReadsTheMapAtAPackedPosition) {
     EXPECT_EQ(field.GetVariable(kVariableTemporary, 3), 0);
     map.layers = nullptr;
     map.layerCount = 0;
+}
+
+// The label and if-end marks, the comment and the commands kept only for their operands change nothing: the field,
+// the game's records and the registry stand as they were, and the next line follows.
+TEST_F(CommandEffectsTest, MarksAndCommandsWithoutEffectChangeNothing) {
+    const auto bytesOf = [](const auto& object) {
+        const auto* p = reinterpret_cast<const uint8_t*>(&object);
+        return std::vector<uint8_t>(p, p + sizeof object);
+    };
+    const std::vector<uint8_t> lines[] = {
+        {101}, {106}, {86},  {110, 0x12, 0x34, 0x56, 0x78},      {112, 0x01, 0x02, 0x03, 0x04},
+        {113}, {115}, {123}, {171, 0x3, 0x00, 0x05, 0x00, 0x06}, {246},
+    };
+    field.SetVariable(kVariableTemporary, 5, 70);
+    field.SetVariable(kVariableTemporary, 6, 2);
+    for (const auto& line : lines) {
+        SCOPED_TRACE(static_cast<int>(line[0]));
+        const std::vector<uint8_t> fieldBefore = bytesOf(field);
+        const std::vector<uint8_t> stateBefore = bytesOf(game.state);
+        Run(line);
+        EXPECT_EQ(bytesOf(field), fieldBefore);
+        EXPECT_EQ(bytesOf(game.state), stateBefore);
+        EXPECT_EQ(registry.jumpKind, static_cast<int32_t>(JumpKind::Next));
+        EXPECT_EQ(registry.waitRequested + registry.callRequested + registry.modeChangeRequested, 0);
+    }
 }

@@ -8,6 +8,7 @@
 #include "content/EffectWriter.h"
 #include "content/MapPackWriter.h"
 #include "field/FieldClass2.h"
+#include "field/scene/FieldModes.h"
 #include "qelFramework/animation/AnmCtrl.h"
 #include "qelFramework/animation/EfcCtrl.h"
 #include "qelFramework/animation/ObjCtrl.h"
@@ -274,6 +275,43 @@ TEST_F(FieldEffectsTest, TheSquareIsDrawnWhereTheWalkerStands) {
     EXPECT_TRUE(white(140, 84));
     EXPECT_FALSE(white(100, 84));
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The effect commands run from their lines: EFFECT from the walker to cell (5, 3), its extra flags bound and, in
+// the second line, waited for; EFFECT_STOP takes it away by its observe ID.
+TEST_F(FieldEffectsTest, TheEffectCommandsAddAndStopAnEffect) {
+    FieldCharaData& walker = field.charas[4];
+    walker.eventId = 40;
+    walker.posX = 200;
+    walker.posY = 150;
+    const auto run = [&](const std::vector<uint8_t>& bytes) {
+        Registry registry{};
+        registry.jumpKind = static_cast<int32_t>(JumpKind::Next);
+        field.MoveScript(ScriptLine(bytes.data(), static_cast<int>(bytes.size())), registry);
+        return registry;
+    };
+    Registry r = run({37, kSet, 0, 0, 0, 9, 0, 0x00, 40, 0x00, 0x00, 1, 0x00, 0x05, 0x00, 0x03, 0x4});
+    EffectInfo* info = field.GetEffectInfoOfObserveID(9);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->flags, effect_flag::kFirstBound | effect_flag::kFirstFollows | effect_flag::kSecondInCells);
+    EXPECT_EQ(info->charaSlots[0], 4);
+    EXPECT_EQ(info->charaSlots[1], -1);
+    EXPECT_EQ(info->positions[0][1], 150 - 24 - kScrollY);
+    EXPECT_EQ(info->positions[1][0], 5 * 32 + 16 - kScrollX);
+    EXPECT_EQ(info->positions[1][1], 3 * 32 + 16 - kScrollY);
+    EXPECT_EQ(r.waitRequested, 0);
+
+    r = run({38, 9});
+    EXPECT_EQ(field.GetEffectInfoOfObserveID(9), nullptr);
+
+    r = run({37, kSet, 0, 0, 0, 7, 0, 0x00, 40, 0x00, 0x00, 1, 0x00, 0x05, 0x00, 0x03, 0x5});
+    info = field.GetEffectInfoOfObserveID(7);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(r.waitType, kWaitEffect);
+    EXPECT_EQ(r.waitParam, info->index);
+    EXPECT_EQ(r.modeChange, static_cast<int32_t>(FieldMode::MainWait));
+    r = run({38, 8});
+    EXPECT_EQ(field.GetEffectInfoOfObserveID(7), info) << "another observe ID stops nothing";
 }
 
 }  // namespace

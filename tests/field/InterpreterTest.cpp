@@ -327,4 +327,48 @@ TEST_F(ScriptRunTest, AChoiceContinuesTheWaitingScriptAtTheChosenLine) {
     }
 }
 
+// The boarding command takes the first character event of its vehicle kind: an area event of that kind does not
+// count. It names the event and its options in the vehicle's fixed slots, brings the vehicle to the player and calls
+// the vehicle's common event (base 0 + 21 here).
+TEST_F(InterpreterTest, BoardingTakesTheFirstCharacterEventOfItsVehicleKind) {
+    content::Event area = AreaEvent(1, kBootCallOnly);
+    area.header.vehicleKind = 5;
+    content::Event boat = AreaEvent(60, kBootCallOnly);
+    boat.header.kind = 0;
+    boat.header.vehicleKind = 4;
+    content::Event ship = boat;
+    ship.header.id = 61;
+    ship.header.vehicleKind = 5;
+    ASSERT_TRUE(Load({area, boat, ship}, {AreaEvent(21, kBootCallOnly)}));
+    PlaceChara(kPlayerSlot, kPlayerEventId, 64, 96).height = 4;
+    FieldCharaData& vehicle = PlaceChara(5, 61, 300, 200);
+    vehicle.moveDir = 2;
+    const auto run = [&](const std::vector<uint8_t>& bytes) {
+        Registry registry{};
+        registry.jumpKind = static_cast<int32_t>(JumpKind::Next);
+        field.MoveScript(ScriptLine(bytes.data(), static_cast<int>(bytes.size())), registry);
+    };
+    const int vehicleEvent = field.EventIDToIndex(21);
+    run({186, 0, 1, 1, 9});  // kind 0: nothing
+    run({186, 3, 1, 1, 9});  // no event of kind 3: nothing
+    EXPECT_FALSE(field.IsFlagEnabled(kFlagSystem, 15));
+    EXPECT_FALSE(field.IsRootEventActive(vehicleEvent));
+
+    run({186, 5, 1, 1, 9});
+    EXPECT_EQ(field.GetVariable(kVariableSystem, 49), 61);
+    EXPECT_TRUE(field.IsFlagEnabled(kFlagSystem, 15));
+    EXPECT_TRUE(field.IsFlagEnabled(kFlagSystem, 16));
+    EXPECT_EQ(field.GetVariable(kVariableLocal, 3), 9);
+    EXPECT_EQ(vehicle.posX, 64.0f);
+    EXPECT_EQ(vehicle.posY, 96.0f);
+    EXPECT_EQ(vehicle.height, 4.0f);
+    EXPECT_EQ(vehicle.moveDir, 2);
+    EXPECT_TRUE(field.IsRootEventActive(vehicleEvent));
+
+    run({186, 4, 0, 0, 7});  // the boat stays where it is; the option flag clears; local 3 is kind 5's alone
+    EXPECT_EQ(field.GetVariable(kVariableSystem, 49), 60);
+    EXPECT_FALSE(field.IsFlagEnabled(kFlagSystem, 16));
+    EXPECT_EQ(field.GetVariable(kVariableLocal, 3), 9);
+}
+
 }  // namespace

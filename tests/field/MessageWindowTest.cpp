@@ -223,6 +223,24 @@ TEST_F(MessageWindowTest, TheSpeakerHeadsTheTextAndPicksTheFace) {
     EXPECT_STREQ(field.GetMessageData(false, 7), "") << "outside the table";
 }
 
+// The message command that takes its number from temporary variable 30 shows that story line, picks the face by
+// its speaker whatever the line's last bytes say, and waits for it.
+TEST_F(MessageWindowTest, TheMessageFromAVariableShowsTheLineItNames) {
+    SetStory({{"One", ""}, {"Two", "Mira"}});
+    SetCharacterNames({"Tor", "Mira"});
+    field.SetVariable(kVariableTemporary, 30, 1);
+    // number 0 (not used), default style, no display frames, story table and wait, position 0; then a face selector
+    // 5 and minimum frames 9 that the command does not read.
+    const std::vector<uint8_t> bytes{254, 0x00, 0x00, 0, 0x00, 0x00, 0x50, 0, 5, 0x00, 0x09};
+    Registry registry{};
+    registry.jumpKind = static_cast<int32_t>(JumpKind::Next);
+    AsHost([&] { field.MoveScript(ScriptLine(bytes.data(), static_cast<int>(bytes.size())), registry); });
+    EXPECT_STREQ(Window().fullText, "Mira\nTwo");
+    EXPECT_EQ(Window().face, 1);
+    EXPECT_EQ(Window().minimumFrames, 0);
+    EXPECT_EQ(registry.waitType, kWaitMessage);
+}
+
 TEST_F(MessageWindowTest, TextStandsWhereItsPositionPutsIt) {
     SetStory({{"HH", ""}});
     // Columns: left from 172, centred on 328, right-aligned at 600 (on the screen). Rows: 20, 60 and 100 below

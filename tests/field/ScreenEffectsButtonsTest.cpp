@@ -80,4 +80,31 @@ TEST_F(ScreenEffectsButtonsTest, ButtonsNotSetAgainVanishAfterSixFrames) {
     EXPECT_EQ(field.screen.buttons[0].id, -1);
 }
 
+// The button commands run from their lines: SET places story line 1 as a confirming button of ID 5, ERACE takes it
+// away again.
+TEST_F(ScreenEffectsButtonsTest, TheButtonCommandsSetAndEraseAButton) {
+    const char* story[] = {"Stay", "Open"};
+    field.messages.story = story;
+    field.messages.storyCount = 2;
+    Run({160, 5, 0, 0, 0x00, 0x01, 0x00, 0x64, 0x00, 0x32, 0x00, 0x46, 0x00, 0x1E, 1, 0});
+    ASSERT_EQ(Held(), 1);
+    const ScriptButtonSlot& slot = field.screen.buttons[0];
+    EXPECT_EQ(slot.id, 5);
+    EXPECT_EQ(slot.confirm, 1);
+    EXPECT_EQ(slot.followMenu, 0);
+    EXPECT_STREQ(slot.button->text, "Open");
+    EXPECT_EQ(slot.button->position.x, 100.0f);
+    EXPECT_EQ(slot.button->position.y, 50.0f);
+    EXPECT_EQ(slot.button->size.x, 70.0f);
+    EXPECT_EQ(slot.button->size.y, 30.0f);
+    EXPECT_NE(field.controls.system->GetItem(5 | kScriptButtonIdBit), nullptr);
+    Run({161, 4});
+    EXPECT_EQ(Held(), 1);
+    Run({161, 5});
+    EXPECT_EQ(Held(), 0);
+    EXPECT_EQ(field.controls.system->GetItem(5 | kScriptButtonIdBit), nullptr);
+    field.messages.story = nullptr;
+    field.messages.storyCount = 0;
+}
+
 }  // namespace
