@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -34,6 +35,18 @@ void Enter(MenuRun& m, int map, int x, int y, int direction) {
     m.Updates(2);
     ASSERT_TRUE(m.Until([&m] { return Settled(m); }, 600)) << "map " << map;
     m.Updates(20);
+}
+
+// Pixels of the screen's rectangle that are near white.
+int WhitePixels(MenuRun& m, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t c = m.run().PixelAt(x, y);
+            if ((c >> 16 & 0xFF) > 200 && (c >> 8 & 0xFF) > 200 && (c & 0xFF) > 200) ++n;
+        }
+    }
+    return n;
 }
 
 const FieldCharaData& Me(MenuRun& m) {
@@ -278,6 +291,9 @@ TEST(FieldPlay, TheShowmanPutsOnTheFieldsScreenShows) {
     EXPECT_EQ(field.view.filter.mask.on, 0);
     m.Updates(20);  // past the timer's opening
     m.Screenshot("field-fair-windows");
+    // The running timer at the bottom left: minutes and seconds, and between them the separator, which blinks.
+    EXPECT_TRUE(m.Until([&] { return WhitePixels(m, 37, 366, 46, 384) > 0; }, 20)) << "no separator";
+    m.Screenshot("field-fair-timer");
 
     Next(m);
     ASSERT_TRUE(m.Until([&] { return screen.shake.offsetX != 0; }));
