@@ -14,6 +14,7 @@
 #include "game/scenes/MainMode.h"
 #include "tests/scenarios/MenuRun.h"
 #include "tests/support/AllocationCount.h"
+#include "ui/JobsMenuButton.h"
 
 namespace {
 
@@ -140,6 +141,11 @@ TEST(FieldPlay, ThePlayerSlidesStopsRidesAndClimbsInTown) {
         EXPECT_EQ(layers[20], 0);
         EXPECT_EQ(Me(m).cellX, 20);
     }
+
+    // The menu button in the top right corner, over the roofs there, carries no hand cursor.
+    ASSERT_TRUE(m.Until([&] { return m.game().field.controls.buttons[kButtonMenu]->isVisible; }, 60));
+    m.Screenshot("field-town-buttons");
+    EXPECT_EQ(WhitePixels(m, 572, 4, 636, 46), 0);
 }
 
 // In the world the player boards the airship by the confirm key, flies west over the wrap seam (x comes back from
