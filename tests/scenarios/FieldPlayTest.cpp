@@ -108,6 +108,15 @@ TEST(FieldPlay, ThePlayerSlidesStopsRidesAndClimbsInTown) {
         EXPECT_NEAR(Me(m).posX, 26 * 32 - 14.0f, 0.5f);
         EXPECT_NEAR(Me(m).posY, 32 - 14.0f, 0.5f);  // clear of the corners' tops by the line radius
 
+        // Down from (24, 0) onto the face of the slant at (24, 1): carried down and left along it into the notch
+        // that the face makes with the upright back of the slant at (23, 1), it rests touching the face and that
+        // back's top corner (768, 32), both by the line radius.
+        Enter(m, 0, 24, 0, 1);
+        Push(m, pad, kDownWay, 20, [] {});
+        EXPECT_NEAR(Me(m).posX + Me(m).posY, 832.0f - 14.0f * std::sqrt(2.0f), 0.5f);
+        EXPECT_NEAR(Me(m).posX, 781.9f, 0.5f);
+        EXPECT_NEAR(Me(m).posY, 30.3f, 0.5f);
+
         // Up against the post in the lower right quarter of (25, 1): its bottom at y 64.
         Enter(m, 0, 25, 3, 0);
         Push(m, pad, kUpWay, 30, [] {});
