@@ -127,16 +127,29 @@ TEST_F(MoveCollision, ThePlayerStopsAtAWallCellAndSlidesAlongItWhenPushingAcross
     EXPECT_NEAR(other.posY, 80.0f, 1e-3f);
 }
 
-TEST_F(MoveCollision, ThePlayerSlidesUpAlongADiagonalChip) {
+TEST_F(MoveCollision, ThePlayerSlidesAlongADiagonalChipFromTheLeftAndFromAbove) {
     Set(3, 2, kDiagonal);
-    Place(me, 80, 72);
-    Walk(me, 4, 0, 10);
-    // Held 14 pixels off the diagonal x + y = 192 and carried up along it at about 4 / sqrt 2 per frame.
-    const float distance = (192.0f - me.posX - me.posY) / std::sqrt(2.0f);
-    EXPECT_GT(distance, 13.9f);
-    EXPECT_LT(distance, 14.6f);
-    EXPECT_LT(me.posY, 66.0f);
-    EXPECT_GT(me.posX, 104.0f);
+    // Pushed right the player is carried up the diagonal x + y = 192, pushed down it is carried down and left, at
+    // about 4 / sqrt 2 per frame either way.
+    const struct {
+        float x, y, dx, dy;
+        float minX, maxX, minY, maxY;
+    } cases[] = {
+        {80, 72, 4, 0, 104, 200, 0, 66},
+        {112, 48, 0, 4, 0, 100, 72, 200},
+    };
+    for (const auto& c : cases) {
+        Place(me, c.x, c.y);
+        Walk(me, c.dx, c.dy, 10);
+        // Held 14 pixels off the diagonal.
+        const float distance = (192.0f - me.posX - me.posY) / std::sqrt(2.0f);
+        EXPECT_GT(distance, 13.9f) << c.dx;
+        EXPECT_LT(distance, 14.6f) << c.dx;
+        EXPECT_GT(me.posX, c.minX) << c.dx;
+        EXPECT_LT(me.posX, c.maxX) << c.dx;
+        EXPECT_GT(me.posY, c.minY) << c.dx;
+        EXPECT_LT(me.posY, c.maxY) << c.dx;
+    }
 }
 
 TEST_F(MoveCollision, ThePlayerRoundsTheCornerOfAWallCell) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game/scenes/MainMode.h"
 #include "tests/scenarios/MenuRun.h"
 #include "tests/support/AllocationCount.h"
+#include "ui/JobsMenuButton.h"
 
 namespace {
 
@@ -34,6 +36,18 @@ void Enter(MenuRun& m, int map, int x, int y, int direction) {
     m.Updates(2);
     ASSERT_TRUE(m.Until([&m] { return Settled(m); }, 600)) << "map " << map;
     m.Updates(20);
+}
+
+// Pixels of the screen's rectangle that are near white.
+int WhitePixels(MenuRun& m, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t c = m.run().PixelAt(x, y);
+            if ((c >> 16 & 0xFF) > 200 && (c >> 8 & 0xFF) > 200 && (c & 0xFF) > 200) ++n;
+        }
+    }
+    return n;
 }
 
 const FieldCharaData& Me(MenuRun& m) {
@@ -94,6 +108,15 @@ TEST(FieldPlay, ThePlayerSlidesStopsRidesAndClimbsInTown) {
         EXPECT_NEAR(Me(m).posX, 26 * 32 - 14.0f, 0.5f);
         EXPECT_NEAR(Me(m).posY, 32 - 14.0f, 0.5f);  // clear of the corners' tops by the line radius
 
+        // Down from (24, 0) onto the face of the slant at (24, 1): carried down and left along it into the notch
+        // that the face makes with the upright back of the slant at (23, 1), it rests touching the face and that
+        // back's top corner (768, 32), both by the line radius.
+        Enter(m, 0, 24, 0, 1);
+        Push(m, pad, kDownWay, 20, [] {});
+        EXPECT_NEAR(Me(m).posX + Me(m).posY, 832.0f - 14.0f * std::sqrt(2.0f), 0.5f);
+        EXPECT_NEAR(Me(m).posX, 781.9f, 0.5f);
+        EXPECT_NEAR(Me(m).posY, 30.3f, 0.5f);
+
         // Up against the post in the lower right quarter of (25, 1): its bottom at y 64.
         Enter(m, 0, 25, 3, 0);
         Push(m, pad, kUpWay, 30, [] {});
@@ -127,6 +150,11 @@ TEST(FieldPlay, ThePlayerSlidesStopsRidesAndClimbsInTown) {
         EXPECT_EQ(layers[20], 0);
         EXPECT_EQ(Me(m).cellX, 20);
     }
+
+    // The menu button in the top right corner, over the roofs there, carries no hand cursor.
+    ASSERT_TRUE(m.Until([&] { return m.game().field.controls.buttons[kButtonMenu]->isVisible; }, 60));
+    m.Screenshot("field-town-buttons");
+    EXPECT_EQ(WhitePixels(m, 572, 4, 636, 46), 0);
 }
 
 // In the world the player boards the airship by the confirm key, flies west over the wrap seam (x comes back from
@@ -278,6 +306,9 @@ TEST(FieldPlay, TheShowmanPutsOnTheFieldsScreenShows) {
     EXPECT_EQ(field.view.filter.mask.on, 0);
     m.Updates(20);  // past the timer's opening
     m.Screenshot("field-fair-windows");
+    // The running timer at the bottom left: minutes and seconds, and between them the separator, which blinks.
+    EXPECT_TRUE(m.Until([&] { return WhitePixels(m, 37, 366, 46, 384) > 0; }, 20)) << "no separator";
+    m.Screenshot("field-fair-timer");
 
     Next(m);
     ASSERT_TRUE(m.Until([&] { return screen.shake.offsetX != 0; }));

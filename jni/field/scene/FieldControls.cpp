@@ -28,6 +28,10 @@ constexpr int kAbilityToggle = 0x100;
 constexpr int kSoftSave = 17;
 constexpr int kSoftMenu = 4;
 
+// The value a button is made with is the icon drawn in front of its text; the field's buttons have none (icon 0 is
+// the hand cursor). An image button's picture is its type icon.
+constexpr int kNoContentIcon = -1;
+
 struct ImageButton {
     FieldButtonIndex index;
     int id;
@@ -124,12 +128,14 @@ void FieldClass2::CreateControls() {
     const int labelWidth = label != nullptr ? game.stringWidth(label) : 0;
     const int saveX = labelWidth <= kSaveButtonNarrowLabel ? 484 : 544 - labelWidth;
     const int saveW = labelWidth <= kSaveButtonNarrowLabel ? 76 : labelWidth + 16;
-    auto* save = new JobsMenuButton(JobsMenuButton::kTypeRound, field_button::kSave, 0, label, saveX, 4, saveW, 38);
+    auto* save =
+        new JobsMenuButton(JobsMenuButton::kTypeRound, field_button::kSave, kNoContentIcon, label, saveX, 4, saveW, 38);
     controls.buttons[kButtonSave] = save;
     controls.system->AddItem(save);
 
     for (const ImageButton& entry : kImageButtons) {
-        auto* button = new JobsMenuButton(entry.type, entry.id, 0, nullptr, entry.x, entry.y, entry.w, entry.h);
+        auto* button =
+            new JobsMenuButton(entry.type, entry.id, kNoContentIcon, nullptr, entry.x, entry.y, entry.w, entry.h);
         button->typeIconId = entry.icon;
         controls.buttons[entry.index] = button;
         controls.system->AddItem(button);
