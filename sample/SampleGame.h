@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 
 #include "content/ByteWriter.h"
 #include "content/FieldMapWriter.h"
+#include "content/FormationWriter.h"
 #include "content/PackWriter.h"
 #include "sample/PixelArt.h"
 
@@ -23,6 +25,10 @@ void AddPartyScreens(content::MasterDataWriter& boot);
 // The bag and magic screens' command labels and the whole-party heal (MenuBagMagic.cpp).
 void AddBagAndMagicTables(content::MasterDataWriter& boot);
 void AddSounds(content::PackWriter& pack);
+// The battle's commands and scripts, and its formations beyond the world's (Battle.cpp).
+void AddBattleTables(content::MasterDataWriter& boot);
+void AddBattleFormations(std::map<int, content::Formation>& formations);
+void AddBattle(content::PackWriter& pack);
 void AddEffects(content::PackWriter& pack);
 // The monsters' battle pictures and the battle backgrounds' pictures (MenuMonsters.cpp).
 void AddMonsterPictures(content::PackWriter& pack);

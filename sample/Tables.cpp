@@ -256,6 +256,7 @@ Bytes Formations() {
         .escapeChance = 70, .enemies = {enemy(2, 100, 120), enemy(2, 180, 190), enemy(1, 60, 220)}, .members = {}};
     formations[3] = {.escapeChance = 60, .enemies = {enemy(3, 140, 150), enemy(2, 60, 210)}, .members = {}};
     formations[4] = {.flags = 2, .escapeChance = 0, .enemies = {enemy(4, 130, 140)}, .members = {}};  // no escape
+    AddBattleFormations(formations);
     return content::BuildFormationFile(formations);
 }
 
@@ -270,6 +271,7 @@ void AddTables(content::PackWriter& pack) {
     AddAbilities(boot);
     AddPartyScreens(boot);
     AddBagAndMagicTables(boot);
+    AddBattleTables(boot);
     AddMonsters(boot);
     AddBestiary(boot);
     AddSoundTest(boot);

@@ -77,6 +77,11 @@ QelTexture* LoadedTexture(int slot) {
 void DrawEffectBand(GameClass& game, QelGraphics3D& g, bool upper) {
     QelSpriteManager& sprites = game.spritePool;
     sprites.Reset();
+    // The actors and their animations are drawn with the first band; the second holds only effects.
+    if (!upper) {
+        sprites.SetAnimeManager(game.anmPool);
+        sprites.SetObjctManager(game.objPool);
+    }
     for (QelEfcCtrl* e = game.efcPool.head; e != nullptr; e = e->next) {
         if (!e->isActive) continue;
         if ((e->priority > kFirstPassLastPriority) == upper) sprites.SetEffect(e, e->priority);

@@ -2,6 +2,7 @@
 // frame's touch summary.
 
 #include "battle/BattleClass.h"
+#include "battle/display/BattleDraw.h"
 #include "game/GameClass.h"
 #include "game/shell/App.h"
 #include "qelFramework/host/QelView.h"
@@ -38,7 +39,9 @@ void BattleClass::CreateSystemWidget() {
     toggle->isToggleMode = true;
     toggle->isToggled = state.autoBattle != 0;
     widget->AddItem(toggle);
-    auto* pause = new JobsMenuButton(JobsMenuButton::kTypeIcon, SystemButton::Pause, 0, kPauseLabel, 0, 0, 40, 42);
+    // The pause button is the pause icon alone: its 40-pixel box has no room for the label.
+    auto* pause = new JobsMenuButton(JobsMenuButton::kTypeIcon, SystemButton::Pause, 0, "", 0, 0, 40, 42);
+    pause->typeIconId = BattleIcon::PauseFirst;
     widget->AddItem(pause);
     auto* escape = new JobsMenuButton(JobsMenuButton::kTypeIcon, SystemButton::Escape, 0,
                                       game.GetSystemMessage(BattleSystemMessage::Escape), 4, 334, 76, 38);
