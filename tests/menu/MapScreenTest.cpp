@@ -52,11 +52,13 @@ std::array<uint8_t, 71> HeaderBytes(const PlaceHeader& p) {
         b[event_header::kAppearFirst + 3] = 30000 & 0xFF;
         b[event_header::kAppearFirst + 4] = 1;
     }
-    b[menu::parts::map::eventheader::kMiniMapMark] = static_cast<uint8_t>(p.mark);
-    b[menu::parts::map::eventheader::kNameID] = static_cast<uint8_t>(p.nameID >> 8);
-    b[menu::parts::map::eventheader::kNameID + 1] = static_cast<uint8_t>(p.nameID);
-    b[menu::parts::map::eventheader::kSortKey] = static_cast<uint8_t>(p.sortKey >> 8);
-    b[menu::parts::map::eventheader::kSortKey + 1] = static_cast<uint8_t>(p.sortKey);
+    // Literal places, so that the screen and the field cannot agree on a wrong one: the mark at 49, the name word
+    // at 50, the key word at 52 (whose low byte is the vehicle kind at 53).
+    b[49] = static_cast<uint8_t>(p.mark);
+    b[50] = static_cast<uint8_t>(p.nameID >> 8);
+    b[51] = static_cast<uint8_t>(p.nameID);
+    b[52] = static_cast<uint8_t>(p.sortKey >> 8);
+    b[53] = static_cast<uint8_t>(p.sortKey);
     return b;
 }
 

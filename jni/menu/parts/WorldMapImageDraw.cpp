@@ -150,7 +150,7 @@ void WorldMapImage::drawVehicles(QelGraphics3D* g) {
     if (!field.charas[kPlayerSlot].Has(chara_flag::kPresent)) return;
     for (int i = 0; i < field.GetEventCount(); ++i) {
         const FieldEventHeader header = field.GetEventData(i);
-        const int kind = header.IsNull() ? 0 : header.Byte(eventheader::kVehicle);
+        const int kind = header.IsNull() ? 0 : header.SignedByte(event_header::kVehicleKind);
         if (kind < 1 || kind > kVehicleKinds || !field.CheckEventAppear(i) || VehicleHidden(field, kind)) continue;
         const FieldCharaData* chara = field.GetCharaOfEventID(header.Id());
         if (chara == nullptr || !chara->Has(chara_flag::kVisible)) continue;
