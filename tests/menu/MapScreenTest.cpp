@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/EventScript.h"
 #include "field/FieldClass2.h"
 #include "field/event/FieldEvent.h"
 #include "field/scene/FieldModes.h"
@@ -60,6 +61,23 @@ std::array<uint8_t, 71> HeaderBytes(const PlaceHeader& p) {
     b[52] = static_cast<uint8_t>(p.sortKey >> 8);
     b[53] = static_cast<uint8_t>(p.sortKey);
     return b;
+}
+
+// The writer puts a place's name and key where the map screen reads them; the key's low byte is the vehicle kind.
+TEST(MapPlaceHeader, TheWriterPutsNameKeyAndVehicleAtBytesFiftyToFiftyThree) {
+    content::EventHeader h;
+    h.miniMapMark = 3;
+    h.nameId = 0x0102;
+    h.sortKey = 0x7F;
+    h.vehicleKind = 4;
+    const std::vector<uint8_t> bytes = content::WriteEventHeader(h);
+    ASSERT_EQ(bytes.size(), static_cast<size_t>(kEventHeaderBytes));
+    EXPECT_EQ((std::vector<uint8_t>(bytes.begin() + 49, bytes.begin() + 54)),
+              (std::vector<uint8_t>{0x03, 0x01, 0x02, 0x7F, 0x04}));
+    const FieldEventHeader header(bytes.data());
+    EXPECT_EQ(header.Word(event_header::kNameId), 0x0102);
+    EXPECT_EQ(header.Word(event_header::kSortKey), 0x7F04);
+    EXPECT_EQ(header.SignedByte(event_header::kVehicleKind), 4);
 }
 
 // The sample game walked out onto its wide world with the mini map shown, as the world-map button needs.
