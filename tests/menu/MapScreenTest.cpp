@@ -148,7 +148,7 @@ protected:
         run_.Touch(2, 0, x1, y1);
         Updates(3);
     }
-    // The world's one place of the first type: the town's gate (the raft, of the second, sorts before it).
+    // The world's one place of the first type: the town's gate (the sights, of the second, sort before it).
     const MapChipData& Gate() {
         for (int i = 0; i < map()->placeCount(); ++i) {
             if (map()->places()[i].pointType == 2) return map()->places()[i];
@@ -379,6 +379,41 @@ TEST_F(MapScreen, TheSelectedPlaceBlinksSixteenDrawsInThirtyTwo) {
     EXPECT_EQ(shown, 32);
     EXPECT_LE(changes, 4);
     EXPECT_GE(changes, 3);
+}
+
+// The sample world's places carry names: the town's gate under the first tab, the sights in the order of their
+// keys under the second, and the selected place's name in the information bar.
+TEST_F(MapScreen, TheWorldsPlacesAreListedByName) {
+    ASSERT_TRUE(OpenFromField(false));
+    ASSERT_EQ(list()->itemCount, 1);
+    for (const int name : {1, 4, 5, 6}) EXPECT_STRNE(game().GetMapName(name), "") << name;
+    EXPECT_EQ(EntryText(0), game().GetMapName(1));
+    EXPECT_EQ(image()->getPointNameIndex(), Gate().nameID);
+    // The name is white text in the middle of the dark information bar.
+    const auto barTextPixels = [this] {
+        run_.Render();
+        int white = 0;
+        for (int y = 42; y < 62; ++y) {
+            for (int x = 220; x < 420; ++x) {
+                const uint32_t p = run_.PixelAt(x, y);
+                if ((p & 0xFF) > 200 && (p >> 8 & 0xFF) > 200 && (p >> 16 & 0xFF) > 200) ++white;
+            }
+        }
+        return white;
+    };
+    EXPECT_GT(barTextPixels(), 20);
+    run_.Gl().SaveScreenshot("menu-map-towns");
+
+    TapAt(kTabX[1], kTabY);
+    ASSERT_EQ(map()->pointType(), 3);
+    ASSERT_EQ(list()->itemCount, 3);
+    EXPECT_EQ(EntryText(0), game().GetMapName(5));
+    EXPECT_EQ(EntryText(1), game().GetMapName(6));
+    EXPECT_EQ(EntryText(2), game().GetMapName(4));
+    EXPECT_EQ(image()->getPointNameIndex(), 5);
+    EXPECT_GT(barTextPixels(), 20);
+    Updates(1);
+    run_.Gl().SaveScreenshot("menu-map-sights");
 }
 
 // The pad: the tab keys zoom in 0.2 steps about the rectangle's (x + w) / 2, (y + h) / 2; the grid key switches pad
