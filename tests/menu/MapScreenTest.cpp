@@ -379,6 +379,21 @@ TEST_F(MapScreen, TheSelectedPlaceBlinksSixteenDrawsInThirtyTwo) {
     EXPECT_EQ(shown, 32);
     EXPECT_LE(changes, 4);
     EXPECT_GE(changes, 3);
+
+    // The places of the other tab's kind show too, in their own colour and without blinking.
+    const MapChipData& tower = map()->places()[0];
+    ASSERT_EQ(tower.pointType, 3);
+    const int other = menu::parts::map::kConstantPointColours + 3 * 3;
+    const uint32_t otherColour = 0xFF000000u | static_cast<uint32_t>(field().constants.U8(other)) << 16 |
+                                 static_cast<uint32_t>(field().constants.U8(other + 1)) << 8 |
+                                 static_cast<uint32_t>(field().constants.U8(other + 2));
+    ASSERT_NE(otherColour, colour);
+    const int tx = static_cast<int>(tower.cellX * 320.0f / kWorldW + 320.0f / kWorldW / 2);
+    const int ty = static_cast<int>(72 + tower.cellY * 264.0f / kWorldH + 264.0f / kWorldH / 2);
+    for (int frame = 0; frame < 32; ++frame) {
+        run_.Render();
+        ASSERT_EQ(run_.PixelAt(tx, ty), otherColour) << frame;
+    }
 }
 
 // The sample world's places carry names: the town's gate under the first tab, the sights in the order of their

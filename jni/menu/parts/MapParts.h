@@ -70,7 +70,8 @@ public:
     void release() override;
 
 private:
-    void drawPlaces(QelGraphics3D* g, bool blinkOn);
+    // Returns the selected place, or null when none is drawn.
+    const MapChipData* drawPlaces(QelGraphics3D* g);
     void drawRoute(QelGraphics3D* g);
     void drawVehicles(QelGraphics3D* g);
     // The screen place of a cell's centre.
