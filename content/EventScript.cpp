@@ -195,6 +195,8 @@ Bytes WriteEventHeader(const EventHeader& h) {
     put8(at::kPalette, h.palette);
     put8(at::kLayer, h.layer);
     put8(at::kMiniMapMark, h.miniMapMark);
+    put16(at::kNameId, h.nameId);
+    put8(at::kSortKey, h.sortKey);
     put8(at::kVehicleKind, h.vehicleKind);
     put8(at::kRideStateMask, h.rideStateMask);
     put8(at::kRangeOptions, h.rangeOptions);

@@ -162,6 +162,8 @@ struct EventHeader {
     int palette = 0;
     int layer = 0;
     int miniMapMark = 0;
+    int nameId = 0;   // the map screen's name of the place: a map-name text
+    int sortKey = 0;  // the map screen's order of places: the high byte of a word whose low byte is vehicleKind
     int vehicleKind = 0;
     int rideStateMask = 1;  // on foot
     int rangeOptions = 0;

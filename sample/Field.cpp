@@ -938,6 +938,11 @@ Bytes FieldConstants() {
     c.Byte(fc::kFogAngle, 60);
     c.Word(fc::kZoomLowest, 2048).Word(fc::kZoomHighest, 8192).Word(fc::kZoomStart, 4096);
     c.Byte(fc::kFogRed, 200).Byte(fc::kFogGreen, 220).Byte(fc::kFogBlue, 255);
+    // The world map screen's places: towns gold, sights rose.
+    const int placeColours[2][3] = {{255, 208, 40}, {255, 80, 200}};
+    for (int type = 2; type <= 3; ++type) {
+        for (int i = 0; i < 3; ++i) c.Byte(fc::kPlaceColours + 3 * type + i, placeColours[type - 2][i]);
+    }
     for (int i = 0; i < 16; ++i) c.Byte(fc::kFixedSpeedTable + i, speeds[i % 8]);
     c.Byte(fc::kMiniMapBlinkFlag, 95);
     return c.Build(320);

@@ -22,6 +22,9 @@ constexpr int kChip = 32;
 constexpr int kColumns = 16;
 constexpr int kWorldMusic = 2;  // Sounds.cpp: the field's tune
 constexpr int kWorldName = 3;   // map name 3 of sample/text
+// The names of the world's places on the world map screen: map names of sample/text.
+constexpr int kTownName = 1, kRaftName = 4, kWatchtowerName = 5, kDunesName = 6;
+constexpr int kFirstSightEvent = 60;
 constexpr int kOpen = 0xF;
 
 // Chips of the world's set (image 2).
@@ -260,6 +263,8 @@ Bytes WorldEvents() {
     gate.header.cellX = kWorldTownX;
     gate.header.cellY = kWorldTownY;
     gate.header.miniMapMark = 2;
+    gate.header.nameId = kTownName;
+    gate.header.sortKey = 1;
     gate.script
         .Command(ScriptCode::MapChange,
                  {content::Byte(0), content::Word(kTownMapId), content::Word(0), content::Word(kTownGateX - 1),
@@ -279,13 +284,14 @@ Bytes WorldEvents() {
     events.push_back(std::move(landing));
 
     // The vehicles of kinds 4, 5 and 6 near the coast, each marked on the mini map.
+    // The raft's mark lists it among the sights of the world map screen, last of them.
     struct VehicleAt {
-        int id, kind, image, x, y, mark;
+        int id, kind, image, x, y, mark, name;
     };
     const VehicleAt vehicles[] = {
-        {kFirstVehicleEvent, 4, kRaftImage, 12, 17, 3},
-        {kFirstVehicleEvent + 1, 5, kShipImage, 40, 20, 4},
-        {kFirstVehicleEvent + 2, 6, kAirshipImage, 27, 19, 5},
+        {kFirstVehicleEvent, 4, kRaftImage, 12, 17, 3, kRaftName},
+        {kFirstVehicleEvent + 1, 5, kShipImage, 40, 20, 4, 0},
+        {kFirstVehicleEvent + 2, 6, kAirshipImage, 27, 19, 5, 0},
     };
     for (const VehicleAt& v : vehicles) {
         content::Event vehicle;
@@ -302,6 +308,7 @@ Bytes WorldEvents() {
         h.animeType = 1;
         h.charaFlags = 0x02;
         h.miniMapMark = v.mark;
+        h.nameId = v.name;
         h.rideStateMask = 1;
         // Boarding: the common vehicle event carries the party aboard.
         vehicle.script
@@ -322,6 +329,25 @@ Bytes WorldEvents() {
         .Label("calm")
         .Exit();
     events.push_back(std::move(wild));
+
+    // Two sights that only the maps mark: the watchtower above the ridge and the dunes of the eastern sands, listed
+    // in that order on the world map screen.
+    struct SightAt {
+        int x, y, name, key;
+    };
+    const SightAt sights[] = {{24, 8, kWatchtowerName, 3}, {36, 14, kDunesName, 2}};
+    for (int i = 0; i < 2; ++i) {
+        content::Event sight;
+        sight.header.id = kFirstSightEvent + i;
+        sight.header.kind = 1;
+        sight.header.cellX = sights[i].x;
+        sight.header.cellY = sights[i].y;
+        sight.header.miniMapMark = 3;
+        sight.header.nameId = sights[i].name;
+        sight.header.sortKey = sights[i].key;
+        sight.script.Exit();
+        events.push_back(std::move(sight));
+    }
     return content::WriteEventSection(events);
 }
 

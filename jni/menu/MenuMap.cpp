@@ -23,7 +23,6 @@ namespace menu {
 namespace {
 
 using parts::map::MapChipData;
-namespace eventheader = parts::map::eventheader;
 
 constexpr fVector2 kInfoPlace{0, 32};
 constexpr fVector2 kInfoSize{640, 40};
@@ -36,16 +35,16 @@ MapChipData PlaceOfEvent(const FieldClass2& field, int index) {
     MapChipData place;
     const FieldEventHeader header = field.GetEventData(index);
     if (header.IsNull()) return place;
-    const int mark = header.Byte(eventheader::kMiniMapMark);
+    const int mark = header.Byte(event_header::kMiniMapMark);
     if (mark != MenuMap::kPointTypeFirst && mark != MenuMap::kPointTypeSecond) return place;
     if (!field.CheckEventAppear(index)) return place;
     const CompressedPosition at = field.GetEventPosition(header);
     place.eventIndex = index;
-    place.nameID = header.Word(eventheader::kNameID);
+    place.nameID = header.Word(event_header::kNameId);
     place.pointType = mark;
     place.cellX = FieldClass2::CompressToCellX(at);
     place.cellY = FieldClass2::CompressToCellY(at);
-    place.sortKey = header.Word(eventheader::kSortKey);
+    place.sortKey = header.Word(event_header::kSortKey);
     place.valid = 1;
     return place;
 }

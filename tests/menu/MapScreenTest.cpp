@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/EventScript.h"
 #include "field/FieldClass2.h"
 #include "field/event/FieldEvent.h"
 #include "field/scene/FieldModes.h"
@@ -52,12 +53,31 @@ std::array<uint8_t, 71> HeaderBytes(const PlaceHeader& p) {
         b[event_header::kAppearFirst + 3] = 30000 & 0xFF;
         b[event_header::kAppearFirst + 4] = 1;
     }
-    b[menu::parts::map::eventheader::kMiniMapMark] = static_cast<uint8_t>(p.mark);
-    b[menu::parts::map::eventheader::kNameID] = static_cast<uint8_t>(p.nameID >> 8);
-    b[menu::parts::map::eventheader::kNameID + 1] = static_cast<uint8_t>(p.nameID);
-    b[menu::parts::map::eventheader::kSortKey] = static_cast<uint8_t>(p.sortKey >> 8);
-    b[menu::parts::map::eventheader::kSortKey + 1] = static_cast<uint8_t>(p.sortKey);
+    // Literal places, so that the screen and the field cannot agree on a wrong one: the mark at 49, the name word
+    // at 50, the key word at 52 (whose low byte is the vehicle kind at 53).
+    b[49] = static_cast<uint8_t>(p.mark);
+    b[50] = static_cast<uint8_t>(p.nameID >> 8);
+    b[51] = static_cast<uint8_t>(p.nameID);
+    b[52] = static_cast<uint8_t>(p.sortKey >> 8);
+    b[53] = static_cast<uint8_t>(p.sortKey);
     return b;
+}
+
+// The writer puts a place's name and key where the map screen reads them; the key's low byte is the vehicle kind.
+TEST(MapPlaceHeader, TheWriterPutsNameKeyAndVehicleAtBytesFiftyToFiftyThree) {
+    content::EventHeader h;
+    h.miniMapMark = 3;
+    h.nameId = 0x0102;
+    h.sortKey = 0x7F;
+    h.vehicleKind = 4;
+    const std::vector<uint8_t> bytes = content::WriteEventHeader(h);
+    ASSERT_EQ(bytes.size(), static_cast<size_t>(kEventHeaderBytes));
+    EXPECT_EQ((std::vector<uint8_t>(bytes.begin() + 49, bytes.begin() + 54)),
+              (std::vector<uint8_t>{0x03, 0x01, 0x02, 0x7F, 0x04}));
+    const FieldEventHeader header(bytes.data());
+    EXPECT_EQ(header.Word(event_header::kNameId), 0x0102);
+    EXPECT_EQ(header.Word(event_header::kSortKey), 0x7F04);
+    EXPECT_EQ(header.SignedByte(event_header::kVehicleKind), 4);
 }
 
 // The sample game walked out onto its wide world with the mini map shown, as the world-map button needs.
@@ -128,7 +148,7 @@ protected:
         run_.Touch(2, 0, x1, y1);
         Updates(3);
     }
-    // The world's one place of the first type: the town's gate (the raft, of the second, sorts before it).
+    // The world's one place of the first type: the town's gate (the sights, of the second, sort before it).
     const MapChipData& Gate() {
         for (int i = 0; i < map()->placeCount(); ++i) {
             if (map()->places()[i].pointType == 2) return map()->places()[i];
@@ -359,6 +379,56 @@ TEST_F(MapScreen, TheSelectedPlaceBlinksSixteenDrawsInThirtyTwo) {
     EXPECT_EQ(shown, 32);
     EXPECT_LE(changes, 4);
     EXPECT_GE(changes, 3);
+
+    // The places of the other tab's kind show too, in their own colour and without blinking.
+    const MapChipData& tower = map()->places()[0];
+    ASSERT_EQ(tower.pointType, 3);
+    const int other = menu::parts::map::kConstantPointColours + 3 * 3;
+    const uint32_t otherColour = 0xFF000000u | static_cast<uint32_t>(field().constants.U8(other)) << 16 |
+                                 static_cast<uint32_t>(field().constants.U8(other + 1)) << 8 |
+                                 static_cast<uint32_t>(field().constants.U8(other + 2));
+    ASSERT_NE(otherColour, colour);
+    const int tx = static_cast<int>(tower.cellX * 320.0f / kWorldW + 320.0f / kWorldW / 2);
+    const int ty = static_cast<int>(72 + tower.cellY * 264.0f / kWorldH + 264.0f / kWorldH / 2);
+    for (int frame = 0; frame < 32; ++frame) {
+        run_.Render();
+        ASSERT_EQ(run_.PixelAt(tx, ty), otherColour) << frame;
+    }
+}
+
+// The sample world's places carry names: the town's gate under the first tab, the sights in the order of their
+// keys under the second, and the selected place's name in the information bar.
+TEST_F(MapScreen, TheWorldsPlacesAreListedByName) {
+    ASSERT_TRUE(OpenFromField(false));
+    ASSERT_EQ(list()->itemCount, 1);
+    for (const int name : {1, 4, 5, 6}) EXPECT_STRNE(game().GetMapName(name), "") << name;
+    EXPECT_EQ(EntryText(0), game().GetMapName(1));
+    EXPECT_EQ(image()->getPointNameIndex(), Gate().nameID);
+    // The name is white text in the middle of the dark information bar.
+    const auto barTextPixels = [this] {
+        run_.Render();
+        int white = 0;
+        for (int y = 42; y < 62; ++y) {
+            for (int x = 220; x < 420; ++x) {
+                const uint32_t p = run_.PixelAt(x, y);
+                if ((p & 0xFF) > 200 && (p >> 8 & 0xFF) > 200 && (p >> 16 & 0xFF) > 200) ++white;
+            }
+        }
+        return white;
+    };
+    EXPECT_GT(barTextPixels(), 20);
+    run_.Gl().SaveScreenshot("menu-map-towns");
+
+    TapAt(kTabX[1], kTabY);
+    ASSERT_EQ(map()->pointType(), 3);
+    ASSERT_EQ(list()->itemCount, 3);
+    EXPECT_EQ(EntryText(0), game().GetMapName(5));
+    EXPECT_EQ(EntryText(1), game().GetMapName(6));
+    EXPECT_EQ(EntryText(2), game().GetMapName(4));
+    EXPECT_EQ(image()->getPointNameIndex(), 5);
+    EXPECT_GT(barTextPixels(), 20);
+    Updates(1);
+    run_.Gl().SaveScreenshot("menu-map-sights");
 }
 
 // The pad: the tab keys zoom in 0.2 steps about the rectangle's (x + w) / 2, (y + h) / 2; the grid key switches pad

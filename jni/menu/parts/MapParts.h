@@ -24,14 +24,6 @@ struct MapChipData {
     uint8_t valid = 0;  // 1 for a filled record
 };
 
-// Bytes of a field event header that the map screen reads.
-namespace eventheader {
-inline constexpr int kMiniMapMark = 49;
-inline constexpr int kNameID = 50;   // big-endian 16-bit
-inline constexpr int kSortKey = 52;  // big-endian 16-bit; its low byte is kVehicle
-inline constexpr int kVehicle = 53;  // vehicle kind 1-6, 0 none
-}  // namespace eventheader
-
 // Vehicle kinds and their icons on the map.
 inline constexpr int kVehicleKinds = 6;
 inline constexpr int kVehicleIcons[kVehicleKinds] = {297, 296, 298, 299, 299, 299};  // kinds 1 to 6
@@ -78,7 +70,8 @@ public:
     void release() override;
 
 private:
-    void drawPlaces(QelGraphics3D* g, bool blinkOn);
+    // Returns the selected place, or null when none is drawn.
+    const MapChipData* drawPlaces(QelGraphics3D* g);
     void drawRoute(QelGraphics3D* g);
     void drawVehicles(QelGraphics3D* g);
     // The screen place of a cell's centre.

@@ -81,20 +81,13 @@ void WorldMapImage::drawFront(QelGraphics3D* g) {
         g->DrawRect(x + 1, y + 1, w - 2, h - 2);
         g->materialColor = kOpaqueWhite;
     }
-    drawPlaces(g, blinkOn);
+    const MapChipData* selected = drawPlaces(g);
     drawRoute(g);
     if (blinkOn) drawVehicles(g);
     if (blinkCounter_ < kBlinkHidden) {
         const FieldCharaData& player = field.charas[kPlayerSlot];
         const fVector2 at = cellPosition(player.cellX, player.cellY);
         Game().DrawIcon(g, kPlayerIcon, at.x, at.y, kIconCentred, 0, 255, kWhiteIcon);
-    }
-    const MapChipData* selected = nullptr;
-    for (int i = 0; places_ != nullptr && i < count_; ++i) {
-        if (places_[i].valid != 0 && places_[i].pointType == pointType_ && places_[i].nameID == selectNameID_) {
-            selected = &places_[i];
-            break;
-        }
     }
     if (selected != nullptr) {
         const fVector2 at = cellPosition(selected->cellX, selected->cellY);
@@ -104,23 +97,27 @@ void WorldMapImage::drawFront(QelGraphics3D* g) {
     blinkCounter_ = (blinkCounter_ + 1) % kBlinkPeriod;
 }
 
-void WorldMapImage::drawPlaces(QelGraphics3D* g, bool /*blinkOn*/) {
+// Both kinds of place show, each in its kind's colour, whichever tab lists them.
+const MapChipData* WorldMapImage::drawPlaces(QelGraphics3D* g) {
     const FieldClass2& field = Game().field;
+    const MapChipData* selected = nullptr;
     for (int i = 0; places_ != nullptr && i < count_; ++i) {
         const MapChipData& place = places_[i];
-        if (place.valid == 0 || place.pointType != pointType_ || !field.CheckEventAppear(place.eventIndex)) continue;
+        if (place.valid == 0 || !field.CheckEventAppear(place.eventIndex)) continue;
         const int base = kConstantPointColours + 3 * place.pointType;
         g->materialColor = static_cast<ColorWord>(field.constants.U8(base)) << 24 |
                            static_cast<ColorWord>(field.constants.U8(base + 1)) << 16 |
                            static_cast<ColorWord>(field.constants.U8(base + 2)) << 8 | 0xFFu;
         const fVector2 at = cellPosition(place.cellX, place.cellY);
         if (place.nameID == selectNameID_) {
+            selected = &place;
             if (blinkCounter_ < kBlinkHidden) DrawCentredSquare(g, at.x, at.y, kSelectedSize, 0.0f, 1.0f);
         } else {
             DrawCentredSquare(g, at.x, at.y, kPlaceSize, 0.0f, 1.0f);
         }
     }
     g->materialColor = kOpaqueWhite;
+    return selected;
 }
 
 void WorldMapImage::drawRoute(QelGraphics3D* g) {
@@ -150,7 +147,7 @@ void WorldMapImage::drawVehicles(QelGraphics3D* g) {
     if (!field.charas[kPlayerSlot].Has(chara_flag::kPresent)) return;
     for (int i = 0; i < field.GetEventCount(); ++i) {
         const FieldEventHeader header = field.GetEventData(i);
-        const int kind = header.IsNull() ? 0 : header.Byte(eventheader::kVehicle);
+        const int kind = header.IsNull() ? 0 : header.SignedByte(event_header::kVehicleKind);
         if (kind < 1 || kind > kVehicleKinds || !field.CheckEventAppear(i) || VehicleHidden(field, kind)) continue;
         const FieldCharaData* chara = field.GetCharaOfEventID(header.Id());
         if (chara == nullptr || !chara->Has(chara_flag::kVisible)) continue;
