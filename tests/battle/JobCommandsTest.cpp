@@ -650,4 +650,83 @@ TEST_F(JobCommandsTest, TheRouletteStopsOnItsChoiceOrEndsWithoutCandidates) {
     EXPECT_EQ(battle.roulette.rouletteOn, 0);
 }
 
+// A magic listed in the prediction table is split: 100 - s percent of its hit goes to the party side and s percent
+// to the enemies, at (d + 1) x 10 percent of the multiplier for the last digit d of the caster's HP; the first
+// magic of the row strikes each party target (always for d = 0), the third the enemies. The show then covers the
+// side or sides that were hit.
+TEST_F(JobCommandsTest, ASplitMagicSharesItsHitBetweenTheSidesAtThePowerOfTheCastersHp) {
+    constexpr int kProgram = 60, kKept = 300, kFirst = 301, kThird = 303;
+    programs[kProgram] = {
+        19, 14, 4, 3, 0, static_cast<int32_t>(ProgramFlag::Magical) | static_cast<int32_t>(ProgramFlag::ChangesHp)};
+    for (const int id : {kKept, kFirst, kThird}) {
+        magic[id].damageProgram = kProgram;
+        magic[id].hit = 0x80;
+        magic[id].power = 100;
+    }
+    member.attackPct = member.multiplierPct = member.multiplierPct2 = 100;
+    const struct {
+        int split, hp;
+        int partyLoss, enemyLoss, shownMode;
+    } cases[] = {
+        // d = 0: power 10; party 7 percent twice (kept and first), enemies 2 percent twice (kept and third).
+        {25, 120, 2 * 700, 2 * 200, static_cast<int>(TargetMode::Everybody)},
+        // d = 0, all to the enemies: the kept magic and the third at 10 percent; the first magic still strikes
+        // the party at share 0, which the multiplier floor keeps at 1.
+        {100, 130, 100, 2 * 1000, static_cast<int>(TargetMode::AllEnemies)},
+        // d = 0, nothing to the enemies: only the party side is hit and shown; the third magic's share is 0,
+        // which the multiplier floor keeps at 1.
+        {0, 110, 2 * 1000, 100, static_cast<int>(TargetMode::AllParty)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.split);
+        // count 1; row 0 spans bytes 2 .. 11: value, key, split, then the three magics (the second none).
+        std::vector<uint8_t> table = {
+            0, 1, kKept >> 8,  kKept & 0xff, 0, static_cast<uint8_t>(c.split), kFirst >> 8, kFirst & 0xff,
+            0, 0, kThird >> 8, kThird & 0xff};
+        game.master.predictionTable = table.data();
+        game.master.predictionTableBytes = static_cast<int32_t>(table.size());
+        member.hp = c.hp;
+        member.hpDelta = enemy.hpDelta = 0;
+        member.resultBits = enemy.resultBits = Results{};
+        member.currentMagic = kKept;
+        battle.SetStartAction(member, static_cast<int>(ActionId::MagicUse));
+        ActionEntry& entry = member.actStack[0];
+        battle.ChrActionMagicUse(member, entry);
+        EXPECT_EQ(member.hpDelta, -c.partyLoss);
+        EXPECT_EQ(enemy.hpDelta, -c.enemyLoss);
+        EXPECT_EQ(member.runTargetKind[0], c.shownMode);
+        EXPECT_EQ(member.currentMagic, kKept);
+        EXPECT_EQ(member.multiplierPct, 100);
+        EXPECT_EQ(entry.step, 100);
+        ASSERT_EQ(member.actDepth, 1);
+        EXPECT_EQ(member.actStack[1].actionId, static_cast<int>(ActionId::MagicEffect));
+        battle.ResetAction(member);
+        battle.ResetAction(member);
+    }
+
+    // A magic the table does not list, or a countdown cast, is not split: it hits its own target at full power.
+    std::vector<uint8_t> listed = {0, 1, kKept >> 8, kKept & 0xff, 0, 50, 0, 0, 0, 0, 0, 0};
+    std::vector<uint8_t> other = {0, 1, 0, 99, 0, 50, 0, 0, 0, 0, 0, 0};
+    for (const bool countdown : {false, true}) {
+        std::vector<uint8_t>& table = countdown ? listed : other;
+        game.master.predictionTable = table.data();
+        game.master.predictionTableBytes = static_cast<int32_t>(table.size());
+        member.statusEx = countdown ? StatusExes{StatusEx::CountdownCast} : StatusExes{};
+        member.currentMagic = kKept;
+        battle.SetStartAction(member, static_cast<int>(ActionId::MagicUse));
+        member.runTargetKind[0] = static_cast<int>(TargetMode::GivenEnemy);
+        member.runTarget[0] = &enemy;
+        member.hpDelta = enemy.hpDelta = 0;
+        battle.ChrActionMagicUse(member, member.actStack[0]);
+        EXPECT_EQ(member.actStack[0].step, 2) << countdown;
+        EXPECT_EQ(member.hpDelta, 0) << countdown;
+        EXPECT_LT(enemy.hpDelta, -5000) << countdown;
+        battle.ResetAction(member);
+        battle.ResetAction(member);
+    }
+    member.statusEx = StatusExes{};
+    game.master.predictionTable = nullptr;
+    game.master.predictionTableBytes = 0;
+}
+
 }  // namespace
