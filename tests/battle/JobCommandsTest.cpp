@@ -230,6 +230,18 @@ TEST_F(JobCommandsTest, AReleasedMonsterAppearsCastsItsMagicAndLeaves) {
     game.objPool.items = nullptr;
     game.objPool.count = 0;
 
+    // Once the monster has left, its hits are shown and applied.
+    member.summonMonster = kEnemyId;
+    battle.damage.reflectionPending = 0;
+    battle.SetStartAction(member, static_cast<int>(ActionId::SummonRelease));
+    member.actStack[0].step = 51;
+    battle.ChrActionSummonEnemy(member, member.actStack[0]);
+    EXPECT_EQ(member.actStack[0].step, kStepClose);
+    EXPECT_TRUE(battle.damage.damageDisplayOn);
+    EXPECT_TRUE(battle.damage.reflectionPending);
+    battle.ResetAction(member);
+    battle.damage = DamageState{};
+
     MessageShown();
     appeared = false;
     ExpectAllStacksEmpty(Run(static_cast<int>(ActionId::Release), &enemy, [&] { appeared |= monster.inUse; }));
