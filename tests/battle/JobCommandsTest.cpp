@@ -611,6 +611,17 @@ TEST_F(JobCommandsTest, AFullScanShowsOneFactPerStepAndStopsAtAnEndingStatus) {
     EXPECT_EQ(messages, (std::vector<std::string>{"m41", "m42", "m50", "m43", "m26"}));
     EXPECT_EQ(steps, 6);
     EXPECT_TRUE(enemy.resultBits.Has(Result::NoPopup));
+
+    // Without a weakness the scan says so; a status that does not end it leaves the scan to run out.
+    enemy.elementWeak = 0;
+    enemy.status = Status::Poison;
+    battle.SetStartAction(member, static_cast<int>(ActionId::ScanFull));
+    messages.clear();
+    for (steps = 0; member.actDepth >= 0 && steps < 20; ++steps) {
+        battle.ChrActionScan(member, member.actStack[0]);
+        if (std::string text = Shown(); !text.empty()) messages.push_back(text);
+    }
+    EXPECT_EQ(messages, (std::vector<std::string>{"m41", "m42", "s271", "m30"}));
 }
 
 TEST_F(JobCommandsTest, AShortScanOfAnUnscannableMonsterSaysSoAndAMissEndsAtOnce) {
