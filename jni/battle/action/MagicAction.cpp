@@ -323,7 +323,7 @@ void BattleClass::UseMagicStep(BTLACT& actor, ActionEntry& entry) {
 }
 
 // One hit of a split magic: `magic` against the targets of `mode` (and `given`), its multiplier percentage at
-// `share` percent of `power`. Gives the targets it aimed at, which stay in the target list.
+// `share` percent of `power`. False when it had no magic or nobody to hit; its targets stay in the target list.
 bool BattleClass::SplitMagicHit(BTLACT& actor, int magic, int mode, BTLACT* given, int power, int share) {
     if (magic <= 0 || Game().GetMgcData(magic) == nullptr) return false;
     const int repeat = Repeat(actor);
