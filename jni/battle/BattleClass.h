@@ -272,6 +272,8 @@ public:
     void AimSavedMagic(BTLACT& actor, int magic);
     void ChrActionMagic(BTLACT& actor, btl::ActionEntry& entry);  // action/MagicAction.cpp
     void ChrActionMagicUse(BTLACT& actor, btl::ActionEntry& entry);
+    void RunSplitMagic(BTLACT& actor, btl::ActionEntry& entry);
+    bool SplitMagicHit(BTLACT& actor, int magic, int mode, BTLACT* given, int power, int share);
     void ChrActionPlayMagicEffect(BTLACT& actor, btl::ActionEntry& entry);
     bool IsMagicUse(BTLACT& actor, int magic);
     void PlayCastStart(BTLACT& actor, const MGC_DATA& magic);
@@ -393,6 +395,7 @@ public:
     int CalcComLandMgcID();
     int CalcLearnDarkIndex(BTLACT& actor, int actionId);
     int CalcUsePredictionIndex(BTLACT& actor);
+    bool FindSplitMagicRow(int magic, btl::SplitMagicRow& row);  // the row whose value is the magic
     bool IsAddStatusEnable(BTLACT& actor);
 
     // ---- Statuses and parameters (actor/StatusApply.cpp, actor/ActorParams.cpp) ----

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "qelFramework/animation/ObjCtrl.h"
+#include "qelFramework/memory/MemoryList.h"
 #include "tests/battle/ActionFixture.h"
 
 using namespace btl;
@@ -38,8 +40,18 @@ protected:
         enemy.maxHp = 200;
         game.state.bag.counts[kItem] = 0;
         battle.topMessage.topMessageTimer = -1;
+        // Battle message n reads "m<n>", system message n "s<n>"; the two with a name take it for their "%s".
+        std::vector<std::string> battleTexts, systemTexts;
+        for (int n = 0; n < 200; ++n) battleTexts.push_back("m" + std::to_string(n));
+        for (int n = 0; n < 300; ++n) systemTexts.push_back("s" + std::to_string(n));
+        battleTexts[BattleMessage::Stolen] = "took %s";
+        battleTexts[BattleMessage::Predicted] = "%s is coming";
+        Fill(game.messages.battle, battleTexts);
+        Fill(game.messages.system, systemTexts);
     }
     ~JobCommandsTest() override {
+        game.messages.battle.free();
+        game.messages.system.free();
         game.master.monsters = nullptr;
         game.master.monsterCount = 0;
         game.master.damagePrograms = nullptr;
@@ -47,6 +59,7 @@ protected:
     }
 
     void Update() {
+        battle.TopMessageExec();
         if (!battle.IsBtlWait()) battle.BattleScadule();
     }
 
@@ -81,6 +94,27 @@ protected:
         EXPECT_FALSE(Busy());
         EXPECT_EQ(battle.actions.actionSetCount, 0);
         EXPECT_EQ(battle.topMessage.topMessageOpen, 0);
+    }
+
+    static void Fill(MyLocalStringArray& table, const std::vector<std::string>& texts) {
+        std::vector<std::vector<uint8_t>> records;
+        for (const std::string& text : texts) {
+            std::vector<uint8_t> record{static_cast<uint8_t>(text.size() >> 8), static_cast<uint8_t>(text.size())};
+            record.insert(record.end(), text.begin(), text.end());
+            records.push_back(std::move(record));
+        }
+        const ScopedMemoryList longLived(kMemoryLongLived);
+        table.new_array(static_cast<int>(texts.size()));
+        for (size_t i = 0; i < records.size(); ++i) table.set(static_cast<int>(i), ByteView(records[i]));
+        table.create();
+    }
+
+    // The text of the last top message since the last call ("" for none).
+    std::string Shown() {
+        std::string text = battle.topMessage.topMessageText;
+        battle.topMessage.topMessageText[0] = '\0';
+        battle.topMessage.topMessageTimer = -1;
+        return text;
     }
 
     // True once a message with wait was shown since the last call.
@@ -133,8 +167,12 @@ TEST_F(JobCommandsTest, ACatchTakesAMonsterAtOrBelowItsLimitAndOtherwiseSaysWhy)
     const struct {
         int flags, percent, hp;
         bool caught;
-    } cases[] = {
-        {0x20, 50, 100, true}, {0x20, 50, 101, false}, {0x20, 0, 25, true}, {0x20, 0, 26, false}, {0x00, 50, 1, false}};
+        const char* message;
+    } cases[] = {{0x20, 50, 100, true, ""},
+                 {0x20, 50, 101, false, "m61"},
+                 {0x20, 0, 25, true, ""},
+                 {0x20, 0, 26, false, "m61"},
+                 {0x00, 50, 1, false, "m103"}};
     for (const auto& c : cases) {
         monsters[kEnemyId].flags = c.flags;
         member.member->memberValues[static_cast<int>(MemberValue::CatchPercent)] = c.percent;
@@ -142,6 +180,7 @@ TEST_F(JobCommandsTest, ACatchTakesAMonsterAtOrBelowItsLimitAndOtherwiseSaysWhy)
         enemy.resultBits = Results{};
         enemy.actionFlags = ActionFlags{};
         member.caughtMonster = -1;
+        Shown();
         bool castCatch = false;
         const int updates = Run(static_cast<int>(ActionId::Catch), &enemy, [&] {
             castCatch |= member.actDepth >= 2 && member.actStack[2].actionId == 101 && member.currentMagic == 525;
@@ -151,7 +190,7 @@ TEST_F(JobCommandsTest, ACatchTakesAMonsterAtOrBelowItsLimitAndOtherwiseSaysWhy)
         EXPECT_EQ(enemy.resultBits.Has(Result::Caught), c.caught);
         EXPECT_EQ(enemy.actionFlags.Has(ActionFlag::RewardsCounted), c.caught);
         EXPECT_EQ(castCatch, c.caught);
-        EXPECT_EQ(MessageShown(), !c.caught);
+        EXPECT_EQ(Shown(), c.message) << c.hp;
     }
 }
 
@@ -191,6 +230,18 @@ TEST_F(JobCommandsTest, AReleasedMonsterAppearsCastsItsMagicAndLeaves) {
     game.objPool.items = nullptr;
     game.objPool.count = 0;
 
+    // Once the monster has left, its hits are shown and applied.
+    member.summonMonster = kEnemyId;
+    battle.damage.reflectionPending = 0;
+    battle.SetStartAction(member, static_cast<int>(ActionId::SummonRelease));
+    member.actStack[0].step = 51;
+    battle.ChrActionSummonEnemy(member, member.actStack[0]);
+    EXPECT_EQ(member.actStack[0].step, kStepClose);
+    EXPECT_TRUE(battle.damage.damageDisplayOn);
+    EXPECT_TRUE(battle.damage.reflectionPending);
+    battle.ResetAction(member);
+    battle.damage = DamageState{};
+
     MessageShown();
     appeared = false;
     ExpectAllStacksEmpty(Run(static_cast<int>(ActionId::Release), &enemy, [&] { appeared |= monster.inUse; }));
@@ -227,18 +278,21 @@ TEST_F(JobCommandsTest, ControlTakesAControllableEnemyAndFailsOnTheOthers) {
         int flags;
         Statuses status;
         bool controlled;
-    } cases[] = {{0x10, {}, true},
-                 {0x00, {}, false},
-                 {0x10, Status::Berserk, false},
-                 {0x10, Status::Controlled, false},
-                 {0x10, Status::Confused, false}};
+        const char* message;
+    } cases[] = {{0x10, {}, true, "m60"},
+                 {0x00, {}, false, "m102"},
+                 {0x10, Status::Berserk, false, "m102"},
+                 {0x10, Status::Controlled, false, "m100"},
+                 {0x10, Status::Confused, false, ""}};
     member.member->memberValues[static_cast<int>(MemberValue::ControlBonus)] = 100;  // every roll succeeds
     for (const auto& c : cases) {
         monsters[kEnemyId].flags = c.flags;
         enemy.status = c.status;
         member.statusEx = StatusExes{};
         member.controlledSlot = -1;
+        Shown();
         ExpectAllStacksEmpty(Run(static_cast<int>(ActionId::Control), &enemy));
+        EXPECT_EQ(Shown(), c.message) << c.flags;
         EXPECT_EQ(member.HasEx(StatusEx::Controller), c.controlled);
         EXPECT_EQ(member.controlledSlot, c.controlled ? kFirstEnemySlot : -1);
         EXPECT_EQ(enemy.Has(Status::Controlled), c.controlled || c.status.Has(Status::Controlled));
@@ -248,17 +302,18 @@ TEST_F(JobCommandsTest, ControlTakesAControllableEnemyAndFailsOnTheOthers) {
 // A steal takes the enemy's item once; with nothing left it takes nothing, and an ending battle takes nothing.
 TEST_F(JobCommandsTest, AStealTakesTheItemOnceAndNothingAfterwards) {
     game.master.items[kItem].kind = 1;
+    game.master.items[kItem].name = "Opal %d";
     monsters[kEnemyId].stealItem = monsters[kEnemyId].rareStealItem = kItem;
     member.member->memberValues[static_cast<int>(MemberValue::StealBonus)] = 60;  // every roll succeeds
     enemy.actionFlags |= ActionFlag::HasStealItem;
     ExpectAllStacksEmpty(Run(static_cast<int>(ActionId::Steal), &enemy));
     EXPECT_EQ(game.GetItemHaveCount(kItem), 1);
     EXPECT_FALSE(enemy.actionFlags.Has(ActionFlag::HasStealItem));
+    EXPECT_EQ(Shown(), "took Opal %d");  // the name goes in as it stands
 
-    MessageShown();
     ExpectAllStacksEmpty(Run(static_cast<int>(ActionId::Steal), &enemy));
     EXPECT_EQ(game.GetItemHaveCount(kItem), 1);
-    EXPECT_TRUE(MessageShown());  // nothing left to steal
+    EXPECT_EQ(Shown(), "m99");  // nothing left to steal
 
     enemy.actionFlags |= ActionFlag::HasStealItem;
     battle.ending.endingBattle = 1;
@@ -268,6 +323,7 @@ TEST_F(JobCommandsTest, AStealTakesTheItemOnceAndNothingAfterwards) {
     EXPECT_EQ(game.GetItemHaveCount(kItem), 1);
     battle.ending.endingBattle = 0;
     game.state.bag.counts[kItem] = 0;
+    game.master.items[kItem].name = nullptr;
 }
 
 // The attacking steal strikes first and steals afterwards.
@@ -296,7 +352,7 @@ TEST_F(JobCommandsTest, TheSummonCallCastsAKnownSummonForFree) {
         }
     }));
     EXPECT_EQ(cast, -1);
-    EXPECT_TRUE(MessageShown());
+    EXPECT_EQ(Shown(), "m53");
 
     SetBit(member.member->learnedMagic, kSummon, true);
     ExpectAllStacksEmpty(Run(static_cast<int>(ActionId::SummonCall), &enemy, [&] {
@@ -351,7 +407,7 @@ TEST_F(JobCommandsTest, TheSpecialMagicOfAMemberWithoutOneFails) {
     EXPECT_EQ(entry.step, 1000);
     EXPECT_EQ(member.actDepth, 0);
     b.ChrActionCommandHissatu(member, entry);
-    EXPECT_TRUE(MessageShown());
+    EXPECT_EQ(Shown(), "m136");
     EXPECT_EQ(entry.step, kStepClose);
 
     member.member = &game.state.members[0];
@@ -459,6 +515,7 @@ TEST_F(JobCommandsTest, APredictionStartsOneCountdown) {
     game.master.predictionTable = table.data();
     game.master.predictionTableBytes = static_cast<int32_t>(table.size());
     magic[140].power = 30;
+    magic[140].name = "Hail";
     member.mp = 13;
     member.statusEx |= StatusEx::NoConsumption;
 
@@ -471,22 +528,24 @@ TEST_F(JobCommandsTest, APredictionStartsOneCountdown) {
     EXPECT_EQ(member.prediction.value, 120.0f);
     EXPECT_EQ(member.prediction.shownNumber, 30);
     EXPECT_EQ(member.prediction.keptMp, 13);
+    Shown();
     battle.ChrActionCommandPrediction(member, entry);
     EXPECT_EQ(entry.step, kStepClose);
+    EXPECT_EQ(Shown(), "Hail is coming");
 
     member.prediction.magic = 1;
     entry.step = 0;
-    MessageShown();
     battle.ChrActionCommandPrediction(member, entry);
-    EXPECT_TRUE(MessageShown());
+    EXPECT_EQ(Shown(), "m135");
     EXPECT_EQ(member.prediction.magic, 1);  // the pending one stays
 
     member.prediction.predictionPending = 0;
     member.mp = 14;  // no row for key 4
     entry.step = 0;
     battle.ChrActionCommandPrediction(member, entry);
-    EXPECT_TRUE(MessageShown());
+    EXPECT_EQ(Shown(), "m136");
     EXPECT_EQ(member.prediction.predictionPending, 0);
+    magic[140].name = "";
     game.master.predictionTable = nullptr;
     game.master.predictionTableBytes = 0;
 }
@@ -535,7 +594,8 @@ TEST_F(JobCommandsTest, AFullScanShowsOneFactPerStepAndStopsAtAnEndingStatus) {
     battle.targets.atkTargetBuf.count = 1;
     battle.targets.atkTargetBuf.actors[0] = &enemy;
     battle.SetStartAction(member, static_cast<int>(ActionId::ScanFull));
-    int messages = 0, steps = 0;
+    std::vector<std::string> messages;
+    int steps = 0;
     for (; member.actDepth >= 0 && steps < 20; ++steps) {
         battle.ChrActionScan(member, member.actStack[0]);
         if (steps == 0) {
@@ -545,11 +605,23 @@ TEST_F(JobCommandsTest, AFullScanShowsOneFactPerStepAndStopsAtAnEndingStatus) {
             EXPECT_EQ(battle.script.btlLocalValue[0], 70);
             EXPECT_EQ(battle.script.btlLocalValue[1], 200);
         }
-        messages += MessageShown() ? 1 : 0;
+        if (std::string text = Shown(); !text.empty()) messages.push_back(text);
     }
-    EXPECT_EQ(messages, 5);  // level, HP, two weaknesses, petrified (which ends it before poison and blind)
+    // level, HP, the weaknesses 0x1 and 0x80, petrified (which ends it before poison and blind)
+    EXPECT_EQ(messages, (std::vector<std::string>{"m41", "m42", "m50", "m43", "m26"}));
     EXPECT_EQ(steps, 6);
     EXPECT_TRUE(enemy.resultBits.Has(Result::NoPopup));
+
+    // Without a weakness the scan says so; a status that does not end it leaves the scan to run out.
+    enemy.elementWeak = 0;
+    enemy.status = Status::Poison;
+    battle.SetStartAction(member, static_cast<int>(ActionId::ScanFull));
+    messages.clear();
+    for (steps = 0; member.actDepth >= 0 && steps < 20; ++steps) {
+        battle.ChrActionScan(member, member.actStack[0]);
+        if (std::string text = Shown(); !text.empty()) messages.push_back(text);
+    }
+    EXPECT_EQ(messages, (std::vector<std::string>{"m41", "m42", "s271", "m30"}));
 }
 
 TEST_F(JobCommandsTest, AShortScanOfAnUnscannableMonsterSaysSoAndAMissEndsAtOnce) {
@@ -559,7 +631,7 @@ TEST_F(JobCommandsTest, AShortScanOfAnUnscannableMonsterSaysSoAndAMissEndsAtOnce
     battle.targets.atkTargetBuf.actors[0] = &enemy;
     battle.SetStartAction(member, static_cast<int>(ActionId::ScanShort));
     battle.ChrActionScan(member, member.actStack[0]);
-    EXPECT_TRUE(MessageShown());
+    EXPECT_EQ(Shown(), "m148");
     EXPECT_EQ(battle.script.btlLocalValue[1], 0);  // no HP given away
     battle.ChrActionScan(member, member.actStack[0]);
     EXPECT_LT(member.actDepth, 0);
@@ -599,6 +671,85 @@ TEST_F(JobCommandsTest, TheRouletteStopsOnItsChoiceOrEndsWithoutCandidates) {
     battle.ChrActionDeadRouletteExec(member, member.actStack[0]);
     EXPECT_EQ(member.actStack[0].step, kStepClose);
     EXPECT_EQ(battle.roulette.rouletteOn, 0);
+}
+
+// A magic listed in the prediction table is split: 100 - s percent of its hit goes to the party side and s percent
+// to the enemies, at (d + 1) x 10 percent of the multiplier for the last digit d of the caster's HP; the first
+// magic of the row strikes each party target (always for d = 0), the third the enemies. The show then covers the
+// side or sides that were hit.
+TEST_F(JobCommandsTest, ASplitMagicSharesItsHitBetweenTheSidesAtThePowerOfTheCastersHp) {
+    constexpr int kProgram = 60, kKept = 300, kFirst = 301, kThird = 303;
+    programs[kProgram] = {
+        19, 14, 4, 3, 0, static_cast<int32_t>(ProgramFlag::Magical) | static_cast<int32_t>(ProgramFlag::ChangesHp)};
+    for (const int id : {kKept, kFirst, kThird}) {
+        magic[id].damageProgram = kProgram;
+        magic[id].hit = 0x80;
+        magic[id].power = 100;
+    }
+    member.attackPct = member.multiplierPct = member.multiplierPct2 = 100;
+    const struct {
+        int split, hp;
+        int partyLoss, enemyLoss, shownMode;
+    } cases[] = {
+        // d = 0: power 10; party 7 percent twice (kept and first), enemies 2 percent twice (kept and third).
+        {25, 120, 2 * 700, 2 * 200, static_cast<int>(TargetMode::Everybody)},
+        // d = 0, all to the enemies: the kept magic and the third at 10 percent; the first magic still strikes
+        // the party at share 0, which the multiplier floor keeps at 1.
+        {100, 130, 100, 2 * 1000, static_cast<int>(TargetMode::AllEnemies)},
+        // d = 0, nothing to the enemies: only the party side is hit and shown; the third magic's share is 0,
+        // which the multiplier floor keeps at 1.
+        {0, 110, 2 * 1000, 100, static_cast<int>(TargetMode::AllParty)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.split);
+        // count 1; row 0 spans bytes 2 .. 11: value, key, split, then the three magics (the second none).
+        std::vector<uint8_t> table = {
+            0, 1, kKept >> 8,  kKept & 0xff, 0, static_cast<uint8_t>(c.split), kFirst >> 8, kFirst & 0xff,
+            0, 0, kThird >> 8, kThird & 0xff};
+        game.master.predictionTable = table.data();
+        game.master.predictionTableBytes = static_cast<int32_t>(table.size());
+        member.hp = c.hp;
+        member.hpDelta = enemy.hpDelta = 0;
+        member.resultBits = enemy.resultBits = Results{};
+        member.currentMagic = kKept;
+        battle.SetStartAction(member, static_cast<int>(ActionId::MagicUse));
+        ActionEntry& entry = member.actStack[0];
+        battle.ChrActionMagicUse(member, entry);
+        EXPECT_EQ(member.hpDelta, -c.partyLoss);
+        EXPECT_EQ(enemy.hpDelta, -c.enemyLoss);
+        EXPECT_EQ(member.runTargetKind[0], c.shownMode);
+        EXPECT_EQ(member.currentMagic, kKept);
+        EXPECT_EQ(member.multiplierPct, 100);
+        EXPECT_EQ(entry.step, 100);
+        ASSERT_EQ(member.actDepth, 1);
+        EXPECT_EQ(member.actStack[1].actionId, static_cast<int>(ActionId::MagicEffect));
+        battle.ResetAction(member);
+        battle.ResetAction(member);
+    }
+
+    // A magic the table does not list, or a countdown cast, is not split: it hits its own target at full power.
+    std::vector<uint8_t> listed = {0, 1, kKept >> 8, kKept & 0xff, 0, 50, 0, 0, 0, 0, 0, 0};
+    std::vector<uint8_t> other = {0, 1, 0, 99, 0, 50, 0, 0, 0, 0, 0, 0};
+    for (const bool countdown : {false, true}) {
+        std::vector<uint8_t>& table = countdown ? listed : other;
+        game.master.predictionTable = table.data();
+        game.master.predictionTableBytes = static_cast<int32_t>(table.size());
+        member.statusEx = countdown ? StatusExes{StatusEx::CountdownCast} : StatusExes{};
+        member.currentMagic = kKept;
+        battle.SetStartAction(member, static_cast<int>(ActionId::MagicUse));
+        member.runTargetKind[0] = static_cast<int>(TargetMode::GivenEnemy);
+        member.runTarget[0] = &enemy;
+        member.hpDelta = enemy.hpDelta = 0;
+        battle.ChrActionMagicUse(member, member.actStack[0]);
+        EXPECT_EQ(member.actStack[0].step, 2) << countdown;
+        EXPECT_EQ(member.hpDelta, 0) << countdown;
+        EXPECT_LT(enemy.hpDelta, -5000) << countdown;
+        battle.ResetAction(member);
+        battle.ResetAction(member);
+    }
+    member.statusEx = StatusExes{};
+    game.master.predictionTable = nullptr;
+    game.master.predictionTableBytes = 0;
 }
 
 }  // namespace

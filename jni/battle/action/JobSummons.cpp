@@ -250,6 +250,7 @@ void BattleClass::ChrActionSummonEnemy(BTLACT& actor, ActionEntry& entry) {
             monster.Init();
             damage.summoner = nullptr;
             StartDamageAction(true);
+            StartReflectionDamage(true);
             entry.step = kStepClose;
             return;
         default: CloseAndPop(*this, actor); return;

@@ -12,6 +12,10 @@ namespace {
 
 constexpr int kItemUsedUp = 0x10;
 constexpr int kMagicSplit = 1000;
+constexpr int kKeptMagic = 1;  // work words of the split magic
+constexpr int kKeptHp = 2;
+constexpr int kFullShare = 100;
+constexpr int kPowerStep = 10;  // percent of the multiplier per step of the kept HP's last digit
 
 int Repeat(const BTLACT& actor) {
     return actor.runSlot >= 0 && actor.runSlot < kCommandSlots ? actor.runSlot : 0;
@@ -183,7 +187,7 @@ void BattleClass::ChrActionMagic(BTLACT& actor, ActionEntry& entry) {
         case 1000: {
             const ITEM_DATA* item = game.GetItemData(actor.currentId2);
             if (actor.IsParty() && item != nullptr && (item->flags & kItemUsedUp) != 0) {
-                ShowNamedMessage(104, item->name);
+                ShowNamedMessage(BattleMessage::UsedUp, item->name);
             }
             entry.step = 101;
             return;
@@ -318,6 +322,72 @@ void BattleClass::UseMagicStep(BTLACT& actor, ActionEntry& entry) {
     entry.step = 2;
 }
 
+// One hit of a split magic: `magic` against the targets of `mode` (and `given`), its multiplier percentage at
+// `share` percent of `power`. False when it had no magic or nobody to hit; its targets stay in the target list.
+bool BattleClass::SplitMagicHit(BTLACT& actor, int magic, int mode, BTLACT* given, int power, int share) {
+    if (magic <= 0 || Game().GetMgcData(magic) == nullptr) return false;
+    const int repeat = Repeat(actor);
+    actor.currentMagic = magic;
+    actor.runTargetKind[repeat] = mode;
+    actor.runTarget[repeat] = given;
+    SetUseMagicParam(actor, magic);
+    SetMagicTarget(actor);
+    if (targets.targetBuf.count <= 0) return false;
+    SetMagicHit(actor);
+    SetTargetBuf_Atk();
+    actor.multiplierPct = static_cast<int>(int64_t{power} * share / kFullShare);
+    SetTargetMagicDamage(actor);
+    SetTargetBuf_Atk();
+    return true;
+}
+
+// The split magic: its hit is shared between the party side (100 - s percent) and the enemy side (s percent) of
+// its prediction row, at a power set by the last digit of the caster's HP when it was cast; the row's three magics
+// go with it, the first one on each party target by a chance that falls with that digit.
+void BattleClass::RunSplitMagic(BTLACT& actor, ActionEntry& entry) {
+    const int kept = entry.work[kKeptMagic];
+    SplitMagicRow row{};
+    if (!FindSplitMagicRow(kept, row)) {
+        entry.step = 1;
+        return;
+    }
+    const int s = std::min(row.split, kFullShare);
+    const int digit = std::max(0, entry.work[kKeptHp]) % 10;
+    const int savedPct = actor.multiplierPct;
+    const int power = static_cast<int>(int64_t{savedPct} * (digit + 1) * kPowerStep / kFullShare);
+    const int partyShare = kFullShare - s;
+    const int allParty = static_cast<int>(TargetMode::AllParty);
+    const int allEnemies = static_cast<int>(TargetMode::AllEnemies);
+
+    // The party side's targets, whether or not the kept magic has a share there.
+    actor.currentMagic = kept;
+    actor.runTargetKind[Repeat(actor)] = allParty;
+    actor.runTarget[Repeat(actor)] = nullptr;
+    SetMagicTarget(actor);
+    if (partyShare > 0) SplitMagicHit(actor, kept, allParty, nullptr, power, partyShare);
+    TargetList partySide = targets.targetBuf;
+    for (int i = 0; i < partySide.count && i < kActorCount; ++i) {
+        BTLACT* target = partySide.actors[i];
+        if (target == nullptr || CalcBtlRand(100) >= kFullShare - kPowerStep * digit) continue;
+        SplitMagicHit(actor, row.firstMagic, static_cast<int>(TargetMode::Given), target, power, partyShare);
+    }
+    SplitMagicHit(actor, row.secondMagic, allParty, nullptr, power, partyShare);
+    if (s > 0) SplitMagicHit(actor, kept, allEnemies, nullptr, power, s);
+    SplitMagicHit(actor, row.thirdMagic, allEnemies, nullptr, power, s);
+    actor.multiplierPct = savedPct;
+
+    const int repeat = Repeat(actor);
+    actor.currentMagic = kept;
+    actor.runTargetKind[repeat] = s == 0            ? allParty
+                                  : s == kFullShare ? allEnemies
+                                                    : static_cast<int>(TargetMode::Everybody);
+    actor.runTarget[repeat] = nullptr;
+    SetUseMagicParam(actor, kept);
+    SetMagicTarget(actor);
+    SetPlayAction(actor, static_cast<int>(ActionId::MagicEffect));
+    entry.step = 100;
+}
+
 void BattleClass::ChrActionMagicUse(BTLACT& actor, ActionEntry& entry) {
     GameClass& game = Game();
     const MGC_DATA* magic = game.GetMgcData(actor.currentMagic);
@@ -380,7 +450,16 @@ void BattleClass::ChrActionMagicUse(BTLACT& actor, ActionEntry& entry) {
                 }
                 entry.work[0] = 0;
                 entry.step = 1;
+                if (!actor.HasEx(StatusEx::CountdownCast)) {
+                    SplitMagicRow row{};
+                    if (FindSplitMagicRow(actor.currentMagic, row)) {
+                        entry.work[kKeptMagic] = actor.currentMagic;
+                        entry.work[kKeptHp] = GetActorHP(actor);
+                        entry.step = kMagicSplit;
+                    }
+                }
                 continue;
+            case kMagicSplit: RunSplitMagic(actor, entry); return;
             case 1:
                 SetUseMagicParam(actor, actor.currentMagic);
                 SetMagicTarget(actor);

@@ -230,6 +230,13 @@ constexpr float PopupHeight(float y, float modelHeight) {
 // The target mode a magic picks by itself from its target bits.
 int MagicDefaultTarget(int targetBits);
 
+// A split magic's row of the prediction table: the percentage s of the hit that goes to the enemy side (the rest
+// goes to the party side) and the three magics that go with it (0 or below: none).
+struct SplitMagicRow {
+    int32_t split;
+    int32_t firstMagic, secondMagic, thirdMagic;
+};
+
 // While active, the next attack hit plays this effect instead of the weapon's (script instruction 0x66).
 struct HitEffectOverride {
     uint8_t active;

@@ -40,10 +40,13 @@ constexpr int kLearnActions = 6;
 constexpr int kLearningJob = 22;
 
 // The prediction table: 10-byte rows counted from the entry's start (the count overlaps the first row); byte 4 is
-// the key, byte 2 the value.
+// the key, byte 2 the value; a split magic's row has its percentage at byte 5 and its three magics at 6, 8 and 10
+// (the last overlaps the next row's first two bytes, which no row uses).
 constexpr int kPredictionRowBytes = 10;
 constexpr int kPredictionKey = 4;
 constexpr int kPredictionValue = 2;
+constexpr int kPredictionSplit = 5;
+constexpr int kPredictionMagics[] = {6, 8, 10};
 
 constexpr int kNone = -1;
 
@@ -121,6 +124,23 @@ int BattleClass::CalcUsePredictionIndex(BTLACT& actor) {
         if (table.U8(at + kPredictionKey) == key) return table.S16Be(at + kPredictionValue);
     }
     return kNone;
+}
+
+bool BattleClass::FindSplitMagicRow(int magic, SplitMagicRow& row) {
+    GameClass& game = Game();
+    const ByteView table = Table(game.master.predictionTable, game.master.predictionTableBytes);
+    const int count = magic > 0 ? table.S16Be(0) : 0;
+    for (int r = 0; r < count; ++r) {
+        const int64_t at = int64_t{kPredictionRowBytes} * r;
+        if (!table.Contains(at + kPredictionValue, 2)) break;
+        if (table.S16Be(at + kPredictionValue) != magic) continue;
+        row.split = table.U8(at + kPredictionSplit);
+        row.firstMagic = table.S16Be(at + kPredictionMagics[0]);
+        row.secondMagic = table.S16Be(at + kPredictionMagics[1]);
+        row.thirdMagic = table.S16Be(at + kPredictionMagics[2]);
+        return true;
+    }
+    return false;
 }
 
 bool BattleClass::IsAddStatusEnable(BTLACT& actor) {
