@@ -56,8 +56,7 @@ protected:
         object.playing = true;
         object.anime.visible = true;
         if (hp <= 0) {
-            e.status |= Status::Defeated;
-            object.playing = false;
+            battle.KillEnemy(e);
         } else {
             ++battle.formation.livingEnemyCount;
         }
@@ -164,7 +163,6 @@ TEST_F(EnemyActionTest, ASwapChangesGroupsAndKeepsTheOthersLiving) {
     BTLACT& stillDown = Form(8, 32, 32, 0);  // of the actor's group: stays down
     arriving.resultBits |= Result::SecondGroup;
     staying.resultBits |= Result::SecondGroup;
-    arriving.objCtrl->anime.visible = false;
     battle.SetStartAction(partner, static_cast<int>(ActionId::Defend));
     int toggles = 0;
     bool wasShown = Shown(partner);
@@ -204,6 +202,32 @@ TEST_F(EnemyActionTest, ASwapWithNoOneToArriveLeavesTheOtherGroupsLiving) {
     EXPECT_TRUE(enemy.Has(Status::Defeated));
     EXPECT_FALSE(other.Has(Status::Defeated));
     EXPECT_EQ(battle.formation.livingEnemyCount, 1);
+}
+
+// A removed still enemy leaves the screen, whether removed at once, by action 118 or by a fall while it is not
+// drawn (which plays no death); a returned one is drawn again.
+TEST_F(EnemyActionTest, RemovedStillEnemiesLeaveTheScreenAndReturnedOnesComeBack) {
+    battle.KillEnemy(enemy);
+    EXPECT_TRUE(enemy.Has(Status::Defeated));
+    EXPECT_FALSE(enemy.objCtrl->anime.visible);
+    battle.ReturnEnemy(enemy);
+    EXPECT_FALSE(enemy.Has(Status::Defeated));
+    EXPECT_TRUE(Shown(enemy));
+
+    RunAction(enemy, ActionId::Remove);
+    EXPECT_TRUE(enemy.Has(Status::Defeated));
+    EXPECT_FALSE(enemy.objCtrl->anime.visible);
+
+    BTLACT& unseen = Form(5, 32, 32);
+    BTLACT& seen = Form(6, 32, 32);
+    battle.BSC_SetDrawFlag(unseen, false);
+    battle.DeadBtlCharacter(&unseen, false, false);
+    battle.DeadBtlCharacter(&seen, false, false);
+    EXPECT_TRUE(unseen.Has(Status::Defeated));
+    EXPECT_LT(unseen.actDepth, 0);
+    EXPECT_FALSE(unseen.objCtrl->anime.visible);
+    ASSERT_GE(seen.actDepth, 0);
+    EXPECT_EQ(seen.actStack[0].actionId, static_cast<int>(ActionId::EnemyDead));
 }
 
 // The dissolving deaths: strips of the picture fade as particles, the object is hidden, and all but 131 remove it.

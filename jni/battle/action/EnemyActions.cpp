@@ -223,7 +223,6 @@ void BattleClass::EneActionSwap(BTLACT& actor, ActionEntry& entry) {
             e.hp = 0;
             ClsDeadChrStatus(e);
             KillEnemy(e);
-            if (!e.isAnimated) SetShown(e, false);
             if (formation.livingEnemyCount > 0) --formation.livingEnemyCount;
         } else {
             // The group bit tells the groups apart for the next swap, so the arrival keeps it.
@@ -233,7 +232,6 @@ void BattleClass::EneActionSwap(BTLACT& actor, ActionEntry& entry) {
             CheckHP(e);
             ReturnEnemy(e);
             e.resultBits.Set(Result::SecondGroup, group);
-            ShowForm(*this, e);
             ++formation.livingEnemyCount;
         }
         if (&e != &actor) StopAction(*this, e);
@@ -308,7 +306,6 @@ void BattleClass::EneActionStalker(BTLACT& actor, ActionEntry& /*entry*/) {
             ClearCommand(e);
             InitATBWait(e);
             ReturnEnemy(e);
-            ShowForm(*this, e);
             ++formation.livingEnemyCount;
         }
         e.hp = lowest;

@@ -75,12 +75,6 @@ void Sound(int id) {
     Game().sound.ReserveSE2(id);
 }
 
-// Removes the enemy; a still picture is also taken off the screen, which the removal alone leaves drawn.
-void Remove(BattleClass& battle, BTLACT& actor) {
-    battle.KillEnemy(actor);
-    if (actor.objCtrl != nullptr && actor.isAnimated == 0) actor.objCtrl->anime.visible = false;
-}
-
 void Hide(BTLACT& actor) {
     if (actor.objCtrl == nullptr) return;
     actor.objCtrl->playing = false;
@@ -137,7 +131,7 @@ void BattleClass::EneActionDead(BTLACT& actor, ActionEntry& entry) {
     Sound(0);
     const bool removes = entry.actionId != static_cast<int>(ActionId::EnemyDeadKeep);
     ResetAction(actor);
-    if (removes) Remove(*this, actor);
+    if (removes) KillEnemy(actor);
 }
 
 void BattleClass::EneActionBossDead(BTLACT& actor, ActionEntry& entry) {
@@ -192,7 +186,7 @@ void BattleClass::EneActionBossDead(BTLACT& actor, ActionEntry& entry) {
             ForPalettes(*this, actor, [&](int slot) { game.palette.ResetPaletteEvent(slot); });
             RestorePicture(actor);
             ResetAction(actor);
-            Remove(*this, actor);
+            KillEnemy(actor);
             return;
     }
 }
@@ -241,7 +235,7 @@ void BattleClass::EneActionBossDead2(BTLACT& actor, ActionEntry& entry) {
             game.sound.ReserveSE(0);
             RestorePicture(actor);
             ResetAction(actor);
-            Remove(*this, actor);
+            KillEnemy(actor);
             return;
     }
 }
@@ -281,7 +275,7 @@ void BattleClass::EneActionSliceDead(BTLACT& actor, ActionEntry& entry) {
                 return;
             }
             ResetAction(actor);
-            Remove(*this, actor);
+            KillEnemy(actor);
             return;
         default: ResetAction(actor); return;
     }
@@ -326,7 +320,7 @@ void BattleClass::EneActionShrink(BTLACT& actor, ActionEntry& entry) {
         return;
     }
     ResetAction(actor);
-    Remove(*this, actor);
+    KillEnemy(actor);
     if (id != static_cast<int>(ActionId::ShrinkDead)) return;
     for (int slot = actor.slot + 1; slot <= kLastFormSlot; ++slot) {
         BTLACT& next = act[slot];
