@@ -241,7 +241,6 @@ void BattleClass::EneActionBossDead2(BTLACT& actor, ActionEntry& entry) {
 }
 
 void BattleClass::EneActionSliceDead(BTLACT& actor, ActionEntry& entry) {
-    constexpr int kRaceComesBack = 0x20;
     switch (entry.step) {
         case 0: {
             ForPalettes(*this, actor, [&](int slot) {
@@ -266,7 +265,7 @@ void BattleClass::EneActionSliceDead(BTLACT& actor, ActionEntry& entry) {
             return;
         }
         case 1:
-            if ((actor.raceBits & kRaceComesBack) != 0) {
+            if ((actor.raceBits & kRaceElusive) != 0) {
                 // It stands again: the fall counted it off, so the return counts it back.
                 if (actor.Has(Status::Defeated) && actor.slot != kSummonSlot) ++formation.livingEnemyCount;
                 entry.step = 2;
