@@ -452,6 +452,16 @@ TEST_F(EnemyActionTest, TheSlotMaskDecidesWhoStands) {
     enemy.enemySlotMask = 0x4 | 0x400;
     RunAction(enemy, ActionId::SetEnableChara);
     for (const BTLACT& a : battle.act) EXPECT_EQ(a.linkedSlot, 6);
+
+    // With option 0x100 a fallen set slot stands again at once, drawn without a return of its own; with 0x200 the
+    // others stay.
+    BTLACT& again = Form(7, 32, 32, 0);
+    enemy.enemySlotMask = 0x1 | 0x8 | 0x100 | 0x200;
+    RunAction(enemy, ActionId::SetEnableChara);
+    EXPECT_FALSE(again.Has(Status::Defeated));
+    EXPECT_TRUE(Shown(again));
+    EXPECT_FALSE(back.Has(Status::Defeated));
+    EXPECT_FALSE(enemy.Has(Status::Defeated));
 }
 
 // The chain: each enemy explodes in turn, marked to fall on application, until no living one is left.

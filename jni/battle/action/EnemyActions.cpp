@@ -477,7 +477,6 @@ void BattleClass::EneActionSetEnableChara(BTLACT& actor, ActionEntry& entry) {
                 e.resultBits.Clear(Result::SecondGroup);
                 e.statusEx.Clear(StatusExes::FromWord(kFormHidden));
                 ReturnBtlCharacter(e, (options & kEnableNoStatus) == 0);
-                if ((options & kEnableNoStatus) != 0) ShowForm(*this, e);
             } else if ((options & kEnableKeepOthers) == 0 && !Fallen(e)) {
                 SetShown(e, false);
                 DeadBtlCharacter(&e, false, false);
