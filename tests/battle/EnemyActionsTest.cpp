@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "qelFramework/animation/EfcCtrl.h"
 #include "qelFramework/animation/ObjCtrl.h"
 #include "qelFramework/animation/Particle.h"
 #include "qelFramework/graphics/Texture.h"
@@ -302,6 +303,21 @@ TEST_F(EnemyActionTest, TheLastBossPeelsIntoColumns) {
     EXPECT_TRUE(enemy.Has(Status::Defeated));
     EXPECT_FLOAT_EQ(enemy.objCtrl->anime.imageRect.width, 20.0f);
     EXPECT_EQ(game.sound.GetReserveSoundID(2), 0);
+
+    // With the script's boss effect still playing, the peel waits until it has played 120 frames.
+    Form(4, 20, 32);
+    QelEfcCtrl effect;
+    effect.Initialize();
+    effect.isUse = true;
+    battle.script.lastEffect = &effect;
+    float playedAtFirstColumn = -1.0f;
+    RunAction(enemy, ActionId::BossDead2, [&] {
+        if (playedAtFirstColumn < 0.0f && LiveParticles() > 0) playedAtFirstColumn = effect.frameCounter;
+        effect.frameCounter += effect.speed;
+    });
+    EXPECT_GE(playedAtFirstColumn, 120.0f);
+    EXPECT_TRUE(enemy.Has(Status::Defeated));
+    battle.script.lastEffect = nullptr;
 }
 
 // The cut into thirds slides them apart; an elusive enemy comes back from it.

@@ -25,6 +25,7 @@ constexpr int kSoundDead = 14, kSoundDeadSlow = 16, kSoundBossPeel = 15;
 constexpr int kBossEffectSet = static_cast<int>(EffectSet::Script6), kBossEffect = 49;
 constexpr int kCrumbleRow = 4, kCrumblePiece = 4, kCrumbleLife = 20;
 constexpr int kPeelColumn = 2, kPeelLife = 90;
+constexpr float kBossEffectLead = 120.0f;  // frames of the script's boss effect that play before the peel
 constexpr int kSliceFrames = 60;
 constexpr int kStepAfter = 100;
 
@@ -73,6 +74,12 @@ QelParticle* Piece(BattleClass& battle, const BTLACT& actor, float u, float v, f
 
 void Sound(int id) {
     Game().sound.ReserveSE2(id);
+}
+
+// The script's last effect is still in its lead: in use, playing forward and short of its first 120 frames.
+bool BossEffectLeading(const QelEfcCtrl* effect) {
+    return effect != nullptr && effect->isUse && effect->playing && effect->speed > 0.0f &&
+           effect->frameCounter < kBossEffectLead;
 }
 
 void Hide(BTLACT& actor) {
@@ -196,7 +203,7 @@ void BattleClass::EneActionBossDead2(BTLACT& actor, ActionEntry& entry) {
     QelObjCtrl* object = actor.objCtrl;
     switch (entry.step) {
         case 0:
-            // The script's boss effect is not kept by the battle, so there is nothing to wait for here.
+            if (BossEffectLeading(script.lastEffect)) return;
             ForPalettes(*this, actor,
                         [&](int slot) { game.palette.SetPaletteEvent(slot, kOneShot, kRed, 192, 60, false, 0); });
             Sound(kSoundBossPeel);
