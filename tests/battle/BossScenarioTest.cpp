@@ -159,9 +159,8 @@ protected:
         BTLACT& boss = Monster(kBossSlot, kBossId, kBossImage, 160);
         boss.noSurprise = 2;
         boss.resultBits |= Result::SecondGroup;
-        boss.status |= Status::Defeated;
         boss.hp = 0;
-        boss.objCtrl->playing = false;
+        battle.KillEnemy(boss);
         battle.formation.livingEnemyCount = 1;
 
         // The minion calls the other group in; the boss, once there, changes its look.

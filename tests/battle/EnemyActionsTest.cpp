@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "qelFramework/animation/EfcCtrl.h"
 #include "qelFramework/animation/ObjCtrl.h"
 #include "qelFramework/animation/Particle.h"
 #include "qelFramework/graphics/Texture.h"
@@ -56,8 +57,7 @@ protected:
         object.playing = true;
         object.anime.visible = true;
         if (hp <= 0) {
-            e.status |= Status::Defeated;
-            object.playing = false;
+            battle.KillEnemy(e);
         } else {
             ++battle.formation.livingEnemyCount;
         }
@@ -164,7 +164,6 @@ TEST_F(EnemyActionTest, ASwapChangesGroupsAndKeepsTheOthersLiving) {
     BTLACT& stillDown = Form(8, 32, 32, 0);  // of the actor's group: stays down
     arriving.resultBits |= Result::SecondGroup;
     staying.resultBits |= Result::SecondGroup;
-    arriving.objCtrl->anime.visible = false;
     battle.SetStartAction(partner, static_cast<int>(ActionId::Defend));
     int toggles = 0;
     bool wasShown = Shown(partner);
@@ -204,6 +203,32 @@ TEST_F(EnemyActionTest, ASwapWithNoOneToArriveLeavesTheOtherGroupsLiving) {
     EXPECT_TRUE(enemy.Has(Status::Defeated));
     EXPECT_FALSE(other.Has(Status::Defeated));
     EXPECT_EQ(battle.formation.livingEnemyCount, 1);
+}
+
+// A removed still enemy leaves the screen, whether removed at once, by action 118 or by a fall while it is not
+// drawn (which plays no death); a returned one is drawn again.
+TEST_F(EnemyActionTest, RemovedStillEnemiesLeaveTheScreenAndReturnedOnesComeBack) {
+    battle.KillEnemy(enemy);
+    EXPECT_TRUE(enemy.Has(Status::Defeated));
+    EXPECT_FALSE(enemy.objCtrl->anime.visible);
+    battle.ReturnEnemy(enemy);
+    EXPECT_FALSE(enemy.Has(Status::Defeated));
+    EXPECT_TRUE(Shown(enemy));
+
+    RunAction(enemy, ActionId::Remove);
+    EXPECT_TRUE(enemy.Has(Status::Defeated));
+    EXPECT_FALSE(enemy.objCtrl->anime.visible);
+
+    BTLACT& unseen = Form(5, 32, 32);
+    BTLACT& seen = Form(6, 32, 32);
+    battle.BSC_SetDrawFlag(unseen, false);
+    battle.DeadBtlCharacter(&unseen, false, false);
+    battle.DeadBtlCharacter(&seen, false, false);
+    EXPECT_TRUE(unseen.Has(Status::Defeated));
+    EXPECT_LT(unseen.actDepth, 0);
+    EXPECT_FALSE(unseen.objCtrl->anime.visible);
+    ASSERT_GE(seen.actDepth, 0);
+    EXPECT_EQ(seen.actStack[0].actionId, static_cast<int>(ActionId::EnemyDead));
 }
 
 // The dissolving deaths: strips of the picture fade as particles, the object is hidden, and all but 131 remove it.
@@ -278,6 +303,21 @@ TEST_F(EnemyActionTest, TheLastBossPeelsIntoColumns) {
     EXPECT_TRUE(enemy.Has(Status::Defeated));
     EXPECT_FLOAT_EQ(enemy.objCtrl->anime.imageRect.width, 20.0f);
     EXPECT_EQ(game.sound.GetReserveSoundID(2), 0);
+
+    // With the script's boss effect still playing, the peel waits until it has played 120 frames.
+    Form(4, 20, 32);
+    QelEfcCtrl effect;
+    effect.Initialize();
+    effect.isUse = true;
+    battle.script.lastEffect = &effect;
+    float playedAtFirstColumn = -1.0f;
+    RunAction(enemy, ActionId::BossDead2, [&] {
+        if (playedAtFirstColumn < 0.0f && LiveParticles() > 0) playedAtFirstColumn = effect.frameCounter;
+        effect.frameCounter += effect.speed;
+    });
+    EXPECT_GE(playedAtFirstColumn, 120.0f);
+    EXPECT_TRUE(enemy.Has(Status::Defeated));
+    battle.script.lastEffect = nullptr;
 }
 
 // The cut into thirds slides them apart; an elusive enemy comes back from it.
@@ -428,6 +468,16 @@ TEST_F(EnemyActionTest, TheSlotMaskDecidesWhoStands) {
     enemy.enemySlotMask = 0x4 | 0x400;
     RunAction(enemy, ActionId::SetEnableChara);
     for (const BTLACT& a : battle.act) EXPECT_EQ(a.linkedSlot, 6);
+
+    // With option 0x100 a fallen set slot stands again at once, drawn without a return of its own; with 0x200 the
+    // others stay.
+    BTLACT& again = Form(7, 32, 32, 0);
+    enemy.enemySlotMask = 0x1 | 0x8 | 0x100 | 0x200;
+    RunAction(enemy, ActionId::SetEnableChara);
+    EXPECT_FALSE(again.Has(Status::Defeated));
+    EXPECT_TRUE(Shown(again));
+    EXPECT_FALSE(back.Has(Status::Defeated));
+    EXPECT_FALSE(enemy.Has(Status::Defeated));
 }
 
 // The chain: each enemy explodes in turn, marked to fall on application, until no living one is left.

@@ -21,8 +21,9 @@ constexpr uint32_t kFormHidden = 0x7;     // status word 1: not targeted, not sh
 constexpr uint32_t kCopyKeeps = 0x83c00;  // status word 0 that the unreal copies of a stalker keep
 constexpr uint32_t kRemovedForm = 0x827;  // status word 1 of a form that leaves for good
 constexpr int kMaskSlots = kLastFormSlot - kFirstEnemySlot + 1;
-constexpr int kOptionStatus = 0x100, kOptionKeepOthers = 0x200, kOptionKeepHidden = 0x400, kOptionOne = 0x800;
-constexpr int kOptionLink = 0x400;
+// Option bits of `enemySlotMask`, whose meaning differs between the drop of hidden forms and the slot mask's stand.
+constexpr int kHiderSound = 0x200, kHiderKeepHidden = 0x400, kHiderOne = 0x800;
+constexpr int kEnableNoStatus = 0x100, kEnableKeepOthers = 0x200, kEnableLink = 0x400, kEnableRemoved = 0x800;
 
 // Frames to wait after a change of the flicker: 2 in the first round, 1 in the second, none in the third.
 constexpr int FlickerWait(int change) {
@@ -223,7 +224,6 @@ void BattleClass::EneActionSwap(BTLACT& actor, ActionEntry& entry) {
             e.hp = 0;
             ClsDeadChrStatus(e);
             KillEnemy(e);
-            if (!e.isAnimated) SetShown(e, false);
             if (formation.livingEnemyCount > 0) --formation.livingEnemyCount;
         } else {
             // The group bit tells the groups apart for the next swap, so the arrival keeps it.
@@ -233,7 +233,6 @@ void BattleClass::EneActionSwap(BTLACT& actor, ActionEntry& entry) {
             CheckHP(e);
             ReturnEnemy(e);
             e.resultBits.Set(Result::SecondGroup, group);
-            ShowForm(*this, e);
             ++formation.livingEnemyCount;
         }
         if (&e != &actor) StopAction(*this, e);
@@ -308,7 +307,6 @@ void BattleClass::EneActionStalker(BTLACT& actor, ActionEntry& /*entry*/) {
             ClearCommand(e);
             InitATBWait(e);
             ReturnEnemy(e);
-            ShowForm(*this, e);
             ++formation.livingEnemyCount;
         }
         e.hp = lowest;
@@ -404,7 +402,7 @@ void BattleClass::EneActionChangeHider(BTLACT& actor, ActionEntry& entry) {
     const int options = actor.enemySlotMask;
     if (entry.step == 0) {
         int chosen = options & 0xff;
-        if ((options & kOptionOne) != 0 && chosen != 0) {
+        if ((options & kHiderOne) != 0 && chosen != 0) {
             int bits[kMaskSlots];
             int n = 0;
             for (int i = 0; i < kMaskSlots; ++i)
@@ -424,9 +422,9 @@ void BattleClass::EneActionChangeHider(BTLACT& actor, ActionEntry& entry) {
                 e.objCtrl->position = fVector3{float(e.baseX), float(e.baseY - kDropHeight), 0.0f};
                 e.objCtrl->SetMove(float(e.baseX), float(e.baseY), 0.0f, kMoveFrames, -1);
             }
-            if ((options & kOptionKeepHidden) == 0) ShowForm(*this, e);
+            if ((options & kHiderKeepHidden) == 0) ShowForm(*this, e);
         }
-        if ((options & kOptionKeepOthers) != 0) Sound(kSoundForm);
+        if ((options & kHiderSound) != 0) Sound(kSoundForm);
         entry.work[1] = chosen;
         entry.work[2] = fallen;
         entry.step = 1;
@@ -446,7 +444,7 @@ void BattleClass::EneActionChangeHider(BTLACT& actor, ActionEntry& entry) {
             InitATBWait(e);
             ReturnEnemy(e);
         }
-        if ((options & kOptionKeepHidden) == 0) ShowForm(*this, e);
+        if ((options & kHiderKeepHidden) == 0) ShowForm(*this, e);
     }
     ResetAction(actor);
 }
@@ -460,7 +458,7 @@ void BattleClass::EneActionSetEnableChara(BTLACT& actor, ActionEntry& entry) {
         topMessage.topMessageOpen = 0;
         EndCommandAction(actor);
     };
-    if ((options & kOptionLink) != 0) {
+    if ((options & kEnableLink) != 0) {
         for (int i = 0; i < kMaskSlots; ++i) {
             if ((mask >> i & 1) == 0) continue;
             for (BTLACT& a : act) a.linkedSlot = kFirstEnemySlot + i;
@@ -478,12 +476,11 @@ void BattleClass::EneActionSetEnableChara(BTLACT& actor, ActionEntry& entry) {
                 if (!Fallen(e)) continue;
                 e.resultBits.Clear(Result::SecondGroup);
                 e.statusEx.Clear(StatusExes::FromWord(kFormHidden));
-                ReturnBtlCharacter(e, (options & kOptionStatus) == 0);
-                if ((options & kOptionStatus) != 0) ShowForm(*this, e);
-            } else if ((options & kOptionKeepOthers) == 0 && !Fallen(e)) {
+                ReturnBtlCharacter(e, (options & kEnableNoStatus) == 0);
+            } else if ((options & kEnableKeepOthers) == 0 && !Fallen(e)) {
                 SetShown(e, false);
                 DeadBtlCharacter(&e, false, false);
-                if ((options & kOptionOne) != 0) e.statusEx |= StatusExes::FromWord(kRemovedForm);
+                if ((options & kEnableRemoved) != 0) e.statusEx |= StatusExes::FromWord(kRemovedForm);
             }
         }
         actions.actionSerial = serial;
@@ -492,7 +489,7 @@ void BattleClass::EneActionSetEnableChara(BTLACT& actor, ActionEntry& entry) {
     }
     const int own = actor.slot - kFirstEnemySlot;
     const bool ownSet = mask != 0 && own >= 0 && own < kMaskSlots && (mask >> own & 1) != 0;
-    const bool falls = (options & kOptionKeepOthers) == 0 && !Fallen(actor) && !ownSet;
+    const bool falls = (options & kEnableKeepOthers) == 0 && !Fallen(actor) && !ownSet;
     finish();
     // The fall starts the actor's death afresh, so it comes after the actor's own action has ended.
     if (falls) DeadBtlCharacter(&actor, false, false);

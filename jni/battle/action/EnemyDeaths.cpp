@@ -25,6 +25,7 @@ constexpr int kSoundDead = 14, kSoundDeadSlow = 16, kSoundBossPeel = 15;
 constexpr int kBossEffectSet = static_cast<int>(EffectSet::Script6), kBossEffect = 49;
 constexpr int kCrumbleRow = 4, kCrumblePiece = 4, kCrumbleLife = 20;
 constexpr int kPeelColumn = 2, kPeelLife = 90;
+constexpr float kBossEffectLead = 120.0f;  // frames of the script's boss effect that play before the peel
 constexpr int kSliceFrames = 60;
 constexpr int kStepAfter = 100;
 
@@ -75,10 +76,10 @@ void Sound(int id) {
     Game().sound.ReserveSE2(id);
 }
 
-// Removes the enemy; a still picture is also taken off the screen, which the removal alone leaves drawn.
-void Remove(BattleClass& battle, BTLACT& actor) {
-    battle.KillEnemy(actor);
-    if (actor.objCtrl != nullptr && actor.isAnimated == 0) actor.objCtrl->anime.visible = false;
+// The script's last effect is still in its lead: in use, playing forward and short of its first 120 frames.
+bool BossEffectLeading(const QelEfcCtrl* effect) {
+    return effect != nullptr && effect->isUse && effect->playing && effect->speed > 0.0f &&
+           effect->frameCounter < kBossEffectLead;
 }
 
 void Hide(BTLACT& actor) {
@@ -137,7 +138,7 @@ void BattleClass::EneActionDead(BTLACT& actor, ActionEntry& entry) {
     Sound(0);
     const bool removes = entry.actionId != static_cast<int>(ActionId::EnemyDeadKeep);
     ResetAction(actor);
-    if (removes) Remove(*this, actor);
+    if (removes) KillEnemy(actor);
 }
 
 void BattleClass::EneActionBossDead(BTLACT& actor, ActionEntry& entry) {
@@ -192,7 +193,7 @@ void BattleClass::EneActionBossDead(BTLACT& actor, ActionEntry& entry) {
             ForPalettes(*this, actor, [&](int slot) { game.palette.ResetPaletteEvent(slot); });
             RestorePicture(actor);
             ResetAction(actor);
-            Remove(*this, actor);
+            KillEnemy(actor);
             return;
     }
 }
@@ -202,7 +203,7 @@ void BattleClass::EneActionBossDead2(BTLACT& actor, ActionEntry& entry) {
     QelObjCtrl* object = actor.objCtrl;
     switch (entry.step) {
         case 0:
-            // The script's boss effect is not kept by the battle, so there is nothing to wait for here.
+            if (BossEffectLeading(script.lastEffect)) return;
             ForPalettes(*this, actor,
                         [&](int slot) { game.palette.SetPaletteEvent(slot, kOneShot, kRed, 192, 60, false, 0); });
             Sound(kSoundBossPeel);
@@ -241,13 +242,12 @@ void BattleClass::EneActionBossDead2(BTLACT& actor, ActionEntry& entry) {
             game.sound.ReserveSE(0);
             RestorePicture(actor);
             ResetAction(actor);
-            Remove(*this, actor);
+            KillEnemy(actor);
             return;
     }
 }
 
 void BattleClass::EneActionSliceDead(BTLACT& actor, ActionEntry& entry) {
-    constexpr int kRaceComesBack = 0x20;
     switch (entry.step) {
         case 0: {
             ForPalettes(*this, actor, [&](int slot) {
@@ -272,7 +272,7 @@ void BattleClass::EneActionSliceDead(BTLACT& actor, ActionEntry& entry) {
             return;
         }
         case 1:
-            if ((actor.raceBits & kRaceComesBack) != 0) {
+            if ((actor.raceBits & kRaceElusive) != 0) {
                 // It stands again: the fall counted it off, so the return counts it back.
                 if (actor.Has(Status::Defeated) && actor.slot != kSummonSlot) ++formation.livingEnemyCount;
                 entry.step = 2;
@@ -281,7 +281,7 @@ void BattleClass::EneActionSliceDead(BTLACT& actor, ActionEntry& entry) {
                 return;
             }
             ResetAction(actor);
-            Remove(*this, actor);
+            KillEnemy(actor);
             return;
         default: ResetAction(actor); return;
     }
@@ -326,7 +326,7 @@ void BattleClass::EneActionShrink(BTLACT& actor, ActionEntry& entry) {
         return;
     }
     ResetAction(actor);
-    Remove(*this, actor);
+    KillEnemy(actor);
     if (id != static_cast<int>(ActionId::ShrinkDead)) return;
     for (int slot = actor.slot + 1; slot <= kLastFormSlot; ++slot) {
         BTLACT& next = act[slot];

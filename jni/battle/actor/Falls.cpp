@@ -18,8 +18,9 @@ constexpr uint32_t kStatusExKeptOnFall = 0x00220000u;
 constexpr uint32_t kResultKeptOnFall = 0x04008000u;
 constexpr int kBossFlag = 0x2;  // enemy data word 14
 
+// Drawn on screen: only the model's own visible byte hides it, whether or not the object is updated.
 bool Visible(const BTLACT& actor) {
-    return actor.objCtrl != nullptr && actor.objCtrl->playing;
+    return actor.objCtrl != nullptr && actor.objCtrl->anime.visible;
 }
 
 void EndReservation(BTLACT& enemy) {
@@ -117,6 +118,7 @@ void BattleClass::ReturnEnemy(BTLACT& enemy) {
     if (enemy.hp <= 0) enemy.hp = enemy.maxHp;
     enemy.status.Clear(Status::Defeated);
     if (enemy.objCtrl != nullptr) enemy.objCtrl->playing = true;
+    BSC_SetDrawFlag(enemy, true);
     enemy.resultBits.Clear(Result::SecondGroup);
     SetFirstCondition(enemy);
 }
@@ -124,10 +126,12 @@ void BattleClass::ReturnEnemy(BTLACT& enemy) {
 void BattleClass::KillEnemy(BTLACT& enemy) {
     enemy.status.Set(Status::Defeated);
     if (enemy.objCtrl == nullptr) return;
-    if (enemy.isAnimated)
+    if (enemy.isAnimated) {
         enemy.objCtrl->anime.SetAnimeID(ActorAnim::Fallen);
-    else
+    } else {
         enemy.objCtrl->playing = false;
+        enemy.objCtrl->anime.visible = false;
+    }
 }
 
 bool BattleClass::RecallHideEnemy() {

@@ -5,6 +5,8 @@
 #include "battle/actor/BTLACT.h"
 #include "qelFramework/io/ByteView.h"
 
+class QelEfcCtrl;
+
 namespace btl {
 
 // Battle scripts ("bsc.dat"): the file layout, the instruction codes, the interpreter's contexts and a checked reader.
@@ -260,6 +262,9 @@ struct ScriptState {
     int32_t scriptAttackStatus;
     SavedTargetList savedTargets[kSavedTargetLists];
     int32_t instructionsThisStep;
+    // The effect a script started last, which the last boss's peel waits on; a pool element that may have been
+    // taken back (or handed to another effect) since, so only its pool state is read.
+    QelEfcCtrl* lastEffect;
 };
 // Bytes of flag kind 5, group 0x8000: menuOpen, victoryShown, blockApplication, damageDisplayWait, fieldTimerRuns.
 inline constexpr int kBscBattleByteCount = 5;

@@ -64,6 +64,7 @@ int BattleClass::InitBattleScript() {
     std::fill(std::begin(schedule.startScriptTried), std::end(schedule.startScriptTried), uint8_t{0});
     s.scriptAttackStatus = 0;
     s.instructionsThisStep = 0;
+    s.lastEffect = nullptr;
     s.scriptData = ByteView();
     BufferControl& buffer = Game().battleScripts;
     if (s.fileLoaded != 0) {

@@ -183,14 +183,17 @@ void BattleClass::BscScriptedEffect(BattleScriptContext& context, int mode, bool
     const auto hit = [&](const BTLACT& target) { return !hitOnly || target.resultBits.Has(kResultHit); };
     if (mode == 0) {
         BTLACT* target = ActorOf(*this, context.effectTargetSlot);
-        if (target != nullptr && hit(*target)) BSC_SetEffect(set, id, *caster, *target, param, hand);
+        if (target == nullptr || !hit(*target)) return;
+        if (QelEfcCtrl* effect = BSC_SetEffect(set, id, *caster, *target, param, hand)) script.lastEffect = effect;
     } else if (mode == 1) {
         const TargetList list = targets.targetBuf;
         for (int i = 0; i < list.count && i < kActorCount; ++i) {
             BTLACT* target = list.actors[i];
             if (target == nullptr || !hit(*target)) continue;
             QelEfcCtrl* effect = BSC_SetEffect(set, id, *caster, *target, param, hand);
-            if (effect != nullptr && target->IsParty()) effect->flip = 1;
+            if (effect == nullptr) continue;
+            if (target->IsParty()) effect->flip = 1;
+            script.lastEffect = effect;
         }
     }
 }
