@@ -72,12 +72,20 @@ protected:
         m.TapAt(320, 192);
         for (int i = 0; i < 4 && m.game().sound.nowBGM != 0; ++i) m.TapAt(320, 288);
         ASSERT_TRUE(m.Until([this] { return Settled(m); }, 600)) << "mode " << m.mode();
-        m.Updates(120);  // the map's name has gone and the field's buttons are shown
+        // The map's name stays up until a key; then the field's buttons fade in.
+        m.Key(MenuRun::kDown);
+        ASSERT_TRUE(m.Until([this] { return m.game().field.mapNameWindow.shown == 0; }, 60));
+        m.Updates(60);
     }
 
-    // The field's menu key opens the main menu; its back key closes it again.
-    void OpenMainMenu() {
-        m.run().Host().PressBack();
+    // The field's menu button (or the host's back key, which it stands for) opens the main menu; the back key closes
+    // it again.
+    void OpenMainMenu(bool byTouch = false) {
+        if (byTouch) {
+            m.TapAt(604, 25);
+        } else {
+            m.run().Host().PressBack();
+        }
         ASSERT_TRUE(m.Until([this] { return m.screen() == kMenuMain; }, 60));
         m.Updates(10);
     }
@@ -141,7 +149,8 @@ protected:
 // must end where the first did.
 TEST_F(MenuScreensPlay, EveryScreenOpensAndClosesByButtonAndKeyLeavingNothing) {
     NewGame();
-    OpenMainMenu();
+    m.Screenshot("field");
+    OpenMainMenu(true);
     m.Screenshot("main-menu");
     Tour(true);
     CloseMainMenu();
