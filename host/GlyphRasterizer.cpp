@@ -67,17 +67,22 @@ std::vector<int32_t> GlyphRasterizer::Draw(std::string_view utf8, int cell, floa
     pango_font_description_set_absolute_size(description, size);
 
     // Every character of a size shares one baseline, that of the main face, so that a line drawn glyph by glyph
-    // stays level whichever face a character falls back to.
+    // stays level whichever face a character falls back to. The library takes a line to be the pixel size high from
+    // the pen's y, and centres and bottom-aligns text by that size: the face's ascent and descent are fitted into it,
+    // as a face's own ascent (more than the size in many faces) would put every line low by a fifth of its size.
     auto baseline = pango_->baselineBySize.find(size);
     if (baseline == pango_->baselineBySize.end()) {
-        int ascent = size;
+        int ascent = size, descent = 0;
         if (PangoFont* font = pango_context_load_font(pango_->context, description)) {
             PangoFontMetrics* metrics = pango_font_get_metrics(font, nullptr);
             ascent = pango_font_metrics_get_ascent(metrics);
+            descent = pango_font_metrics_get_descent(metrics);
             pango_font_metrics_unref(metrics);
             g_object_unref(font);
         }
-        baseline = pango_->baselineBySize.emplace(size, PANGO_PIXELS(ascent)).first;
+        const double line = ascent > 0 && descent >= 0 ? double(ascent) + descent : double(size);
+        const int fitted = static_cast<int>(std::lround(double(size) * std::max(0, ascent) / line));
+        baseline = pango_->baselineBySize.emplace(size, PANGO_PIXELS(fitted)).first;
     }
 
     PangoLayout* layout = pango_layout_new(pango_->context);

@@ -42,9 +42,9 @@ TEST(BootToTitle, TheSampleGameShowsItsLogosTitleAndMenuWithMusic) {
     game.Tap(640, 360);
     game.Step(60);
     game.Gl().SaveScreenshot("title-menu");
-    // The "New Game" glow runs behind the whole word: above the letters its purple tint shows, not a bare box.
+    // The "New Game" glow runs behind the whole word: below the letters its purple tint shows, not a bare box.
     for (int x = 560; x <= 720; x += 8) {
-        const uint32_t argb = game.Gl().PixelAt(x, 532);
+        const uint32_t argb = game.Gl().PixelAt(x, 550);
         const int red = static_cast<int>((argb >> 16) & 0xFF), green = static_cast<int>((argb >> 8) & 0xFF);
         EXPECT_GT(red - green, 4) << "no glow at x " << x << ": " << std::hex << argb;
     }

@@ -14,7 +14,8 @@ import java.util.Map;
  * The activity's drawFont: one character, with any Thai marks that join it, drawn into a square cell. The answer is
  * six words (advance, top offset, left offset, top extra, stack top, stack step) and then the cell's pixels, rows from
  * the top, coverage in bits 24-31 over white. The cell's top is the top of the text line, so both top words are 0 and
- * every character of a size shares one baseline: that of the main face, whichever face draws it.
+ * every character of a size shares one baseline: that of the main face, whichever face draws it, with the
+ * face's ascent and descent fitted into the pixel size.
  */
 final class GlyphCells {
     static final int WORD_COUNT = 6;
@@ -44,8 +45,12 @@ final class GlyphCells {
         g.setRenderingHint(RenderingHints.KEY_FRACTIONALMETRICS, RenderingHints.VALUE_FRACTIONALMETRICS_OFF);
         g.setColor(java.awt.Color.WHITE);
         final FontRenderContext context = g.getFontRenderContext();
-        final int baseline = baselineBySize.computeIfAbsent(pixelSize,
-                size -> Math.round(faces[0].deriveFont(size).getLineMetrics("H", context).getAscent()));
+        // The library takes a line to be the pixel size high: the face's ascent and descent are fitted into it.
+        final int baseline = baselineBySize.computeIfAbsent(pixelSize, size -> {
+            final java.awt.font.LineMetrics line = faces[0].deriveFont(size).getLineMetrics("H", context);
+            final float height = line.getAscent() + line.getDescent();
+            return Math.round(height > 0.0f ? size * line.getAscent() / height : size);
+        });
         final TextLayout layout = new TextLayout(text, faceFor(text).deriveFont(pixelSize), context);
         layout.draw(g, 0.0f, baseline);
         g.dispose();
