@@ -4,6 +4,7 @@
 #include "game/shell/App.h"
 #include "menu/MenuSystem.h"
 #include "menu/MenuUtil.h"
+#include "menu/parts/MemberSelect.h"
 #include "menu/parts/MenuPartsBase.h"
 #include "ui/MenuWidget.h"
 
@@ -66,6 +67,16 @@ MemberSwipe::eStep MemberSwipe::step(MenuWidget& widget, MenuPartsBase& header) 
     direction_ = kNone;
     widget.ResetActiveItem();
     return kStepDone;
+}
+
+MemberSwipe::eStep MemberSwipe::slideStep(MenuWidget* widget, MenuPartsBase* header, parts::PartySelectButton* buttons,
+                                          int position, int tapped) {
+    if (widget == nullptr || header == nullptr) return kStepDone;
+    if (party::positionOfButton(tapped) >= 0) {
+        if (buttons != nullptr) buttons->check(position, true);
+        widget->ResetSelectState();
+    }
+    return step(*widget, *header);
 }
 
 namespace party {

@@ -8,7 +8,8 @@ namespace menu {
 
 namespace parts {
 class MenuPartsBase;
-}
+class PartySelectButton;
+}  // namespace parts
 
 // The sideways swipe of a party screen's member header that pages to the previous or next member. The status pages,
 // the job, ability and equipment selections and the magic screens all use it; each keeps one MemberSwipe, enters
@@ -44,6 +45,11 @@ public:
     bool track(MenuWidget& widget, parts::MenuPartsBase* header);
     // Called in the sliding state, once per update; plays the cursor sound on a member change.
     eStep step(MenuWidget& widget, parts::MenuPartsBase& header);
+    // The sliding state's update of a screen with party buttons (`tapped`: the widget's result): a party button
+    // tapped meanwhile is checked back on `position`, the member being paged to, and the widget's selection reset;
+    // then step. Answers kStepDone at once, stepping nothing, without a widget or header.
+    eStep slideStep(MenuWidget* widget, parts::MenuPartsBase* header, parts::PartySelectButton* buttons, int position,
+                    int tapped);
 
     eDirection direction() const { return direction_; }
     void reset() { direction_ = kNone; }

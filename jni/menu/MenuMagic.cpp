@@ -119,15 +119,7 @@ void MenuMagicSelectBase::slide() {
 }
 
 void MenuMagicSelectBase::slideState() {
-    if (widget_ == nullptr || header_ == nullptr) {
-        mode_ = kModeNormal;
-        return;
-    }
-    if (party::positionOfButton(tappedID()) >= 0) {
-        if (partyButtons_ != nullptr) partyButtons_->check(position_, true);
-        widget_->ResetSelectState();
-    }
-    switch (swipe_.step(*widget_, *header_)) {
+    switch (swipe_.slideStep(widget_, header_, partyButtons_, position_, tappedID())) {
         case MemberSwipe::kStepNext: changePartyButton(true); break;
         case MemberSwipe::kStepPrevious: changePartyButton(false); break;
         case MemberSwipe::kStepDone: mode_ = kModeNormal; break;

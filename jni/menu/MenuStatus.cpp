@@ -114,16 +114,7 @@ void MenuStatusBase::slide() {
 }
 
 void MenuStatusBase::slideState() {
-    if (widget_ == nullptr || header_ == nullptr) {
-        mode_ = kModeNormal;
-        return;
-    }
-    // A party button pressed meanwhile keeps the member being paged to.
-    if (party::positionOfButton(tappedID()) >= 0) {
-        if (partyButtons_ != nullptr) partyButtons_->check(position_, true);
-        widget_->ResetSelectState();
-    }
-    switch (swipe_.step(*widget_, *header_)) {
+    switch (swipe_.slideStep(widget_, header_, partyButtons_, position_, tappedID())) {
         case MemberSwipe::kStepNext: changePartyButton(true); break;
         case MemberSwipe::kStepPrevious: changePartyButton(false); break;
         case MemberSwipe::kStepDone: mode_ = kModeNormal; break;
