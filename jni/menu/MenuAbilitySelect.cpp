@@ -111,11 +111,8 @@ void MenuAbilitySelect::createTitle() {
 }
 
 void MenuAbilitySelect::createPartySelectButton() {
-    if (makePart(partyButtons_, kPartsPartySelectButton) == nullptr) return;
     // In a job change the member is fixed: the buttons only show who it is.
-    partyButtons_->create({{party::kButtonIDs[0], party::kButtonIDs[1], party::kButtonIDs[2], party::kButtonIDs[3]}},
-                          MenuSystem::isJobChange());
-    partyButtons_->check(position_, true);
+    createPartyButtons(partyButtons_, position_, MenuSystem::isJobChange());
 }
 
 void MenuAbilitySelect::createPlayerInfoWindow() {

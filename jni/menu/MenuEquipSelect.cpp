@@ -89,11 +89,7 @@ void MenuEquipSelect::doInitialize() {
         descriptionWindow_->create(kDescriptionWindowID, JobsMenuButton::kTypeFrame, 1);
         descriptionWindow_->setMessageSize(kDescriptionTextSize);
     }
-    if (makePart(partyButtons_, kPartsPartySelectButton) != nullptr) {
-        partyButtons_->create(
-            {{party::kButtonIDs[0], party::kButtonIDs[1], party::kButtonIDs[2], party::kButtonIDs[3]}}, false);
-        partyButtons_->check(position_, true);
-    }
+    createPartyButtons(partyButtons_, position_, false);
 
     if (widget_ != nullptr) {
         PADMENU slots{};

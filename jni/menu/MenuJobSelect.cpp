@@ -44,11 +44,7 @@ void MenuJobSelect::doInitialize() {
     if (makePart(header_, kPartsPlayerInformationWindow) != nullptr) {
         header_->create({position_, party::kHeaderWindowID, party::kPreviousArrowID, party::kNextArrowID});
     }
-    if (makePart(partyButtons_, kPartsPartySelectButton) != nullptr) {
-        partyButtons_->create(
-            {{party::kButtonIDs[0], party::kButtonIDs[1], party::kButtonIDs[2], party::kButtonIDs[3]}}, false);
-        partyButtons_->check(position_, true);
-    }
+    createPartyButtons(partyButtons_, position_, false);
 
     if (widget_ == nullptr) return;
     PADMENU grid{};

@@ -47,11 +47,7 @@ MenuMagicSelectBase::MenuMagicSelectBase() : position_(ValidPosition(MenuSystem:
 
 void MenuMagicSelectBase::doInitialize() {
     createTitle(title_, kMessageTitle);
-    if (makePart(partyButtons_, kPartsPartySelectButton) != nullptr) {
-        partyButtons_->create(
-            {{party::kButtonIDs[0], party::kButtonIDs[1], party::kButtonIDs[2], party::kButtonIDs[3]}}, false);
-        partyButtons_->check(position_, true);
-    }
+    createPartyButtons(partyButtons_, position_, false);
     if (makePart(header_, kPartsPlayerInformationWindow) != nullptr) {
         header_->create({position_, party::kHeaderWindowID, party::kPreviousArrowID, party::kNextArrowID});
     }

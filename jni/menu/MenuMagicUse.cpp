@@ -35,11 +35,7 @@ void MenuMagicUse::doInitialize() {
     game.ReserveSoft(18, 1);
     createTitle(title_, MenuMagicSelectBase::kMessageTitle);
     createBackButton(backButton_);
-    if (makePart(partyButtons_, kPartsPartySelectButton) != nullptr) {
-        partyButtons_->create(
-            {{party::kButtonIDs[0], party::kButtonIDs[1], party::kButtonIDs[2], party::kButtonIDs[3]}}, false);
-        partyButtons_->check(position_, true);
-    }
+    createPartyButtons(partyButtons_, position_, false);
     if (makePart(spellWindow_, kPartsMagicUseInformation) != nullptr) {
         spellWindow_->create(kSpellWindowID);
         spellWindow_->setMagicID(magic);

@@ -43,11 +43,7 @@ void MenuStatusBase::doInitialize() {
     if (makePart(header_, kPartsStatusPlayerInformation) != nullptr) {
         header_->create({position_, party::kHeaderWindowID, party::kPreviousArrowID, party::kNextArrowID});
     }
-    if (makePart(partyButtons_, kPartsPartySelectButton) != nullptr) {
-        partyButtons_->create(
-            {{party::kButtonIDs[0], party::kButtonIDs[1], party::kButtonIDs[2], party::kButtonIDs[3]}}, false);
-        partyButtons_->check(position_, true);
-    }
+    createPartyButtons(partyButtons_, position_, false);
     createWindow();
     createPageButton();
 
