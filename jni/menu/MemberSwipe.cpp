@@ -2,6 +2,7 @@
 
 #include "game/GameClass.h"
 #include "game/shell/App.h"
+#include "game/state/MemberStatus.h"
 #include "menu/MenuSystem.h"
 #include "menu/MenuUtil.h"
 #include "menu/parts/MemberSelect.h"
@@ -114,6 +115,13 @@ int chosenPosition() {
         }
     }
     return chosen;
+}
+
+PADMENU padGrid(int cols, std::initializer_list<PADMENU_CELL> cells, int32_t flags, int32_t tabFlags) {
+    PADMENU grid = backGrid(cols, cells, flags);
+    grid.tabCount = kPartySize;
+    for (int i = 0; i < kPartySize; ++i) grid.tabs[i] = {kButtonIDs[i], tabFlags};
+    return grid;
 }
 
 }  // namespace party

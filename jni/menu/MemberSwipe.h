@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 class MenuWidget;
+struct PADMENU;
+struct PADMENU_CELL;
 
 namespace menu {
 
@@ -79,6 +82,9 @@ int stepPosition(int current, bool next);
 // The menu system's chosen party position when it still holds a member, else the first position that does (0 in an
 // empty party), which then becomes the chosen one: where a party screen starts. (MemberSwipe.cpp)
 int chosenPosition();
+// A pad grid of a party screen: `cells` row by row in `cols` columns, with the grid `flags`, the cursor wrapping, the
+// cancel key on the back button and the four party buttons as its tabs, each with `tabFlags`. (MemberSwipe.cpp)
+PADMENU padGrid(int cols, std::initializer_list<PADMENU_CELL> cells, int32_t flags = 0, int32_t tabFlags = 0);
 }  // namespace party
 
 }  // namespace menu

@@ -47,14 +47,7 @@ void MenuJobSelect::doInitialize() {
     createPartyButtons(partyButtons_, position_, false);
 
     if (widget_ == nullptr) return;
-    PADMENU grid{};
-    grid.wrap = 1;
-    grid.cols = 1;
-    grid.rows = 1;
-    grid.cells[0] = {kJobListID, kListCellFlags};
-    grid.cancelId = kBackButtonId;
-    grid.tabCount = kPartySize;
-    for (int i = 0; i < kPartySize; ++i) grid.tabs[i] = {party::kButtonIDs[i], 0};
+    const PADMENU grid = party::padGrid(1, {{kJobListID, kListCellFlags}});
     widget_->SetPadMenu(0, &grid, kJobListID);
 }
 

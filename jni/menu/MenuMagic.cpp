@@ -53,15 +53,8 @@ void MenuMagicSelectBase::doInitialize() {
     }
     createBackButton(backButton_);
     if (widget_ == nullptr) return;
-    PADMENU grid{};
-    grid.wrap = 1;
-    grid.cols = 2;
-    grid.rows = 1;
-    grid.cells[0] = {kCategoryListID, kCellNeedsCursorEnable};
-    grid.cells[1] = {kSpellListID, kCellNeedsCursorEnable};
-    grid.cancelId = kBackButtonId;
-    grid.tabCount = 4;
-    for (int k = 0; k < 4; ++k) grid.tabs[k] = {party::kButtonIDs[k], 0};
+    const PADMENU grid =
+        party::padGrid(2, {{kCategoryListID, kCellNeedsCursorEnable}, {kSpellListID, kCellNeedsCursorEnable}});
     widget_->SetPadMenu(0, &grid, kCategoryListID);
 }
 

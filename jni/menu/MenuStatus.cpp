@@ -48,15 +48,7 @@ void MenuStatusBase::doInitialize() {
     createPageButton();
 
     if (widget_ == nullptr) return;
-    PADMENU grid{};
-    grid.wrap = 1;
-    grid.cols = 2;
-    grid.rows = 1;
-    grid.cells[0] = {kPageButtonID, kPageCellFlags};
-    grid.cells[1] = {kBackButtonId, kBackCellFlags};
-    grid.cancelId = kBackButtonId;
-    grid.tabCount = kPartySize;
-    for (int i = 0; i < kPartySize; ++i) grid.tabs[i] = {party::kButtonIDs[i], 0};
+    const PADMENU grid = party::padGrid(2, {{kPageButtonID, kPageCellFlags}, {kBackButtonId, kBackCellFlags}});
     widget_->SetPadMenu(0, &grid, kPageButtonID);
 }
 
