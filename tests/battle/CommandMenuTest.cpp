@@ -17,6 +17,7 @@
 #include "qelFramework/host/QelView.h"
 #include "qelFramework/memory/MemoryList.h"
 #include "tests/game/services/Drawing2DFixture.h"
+#include "tests/support/Pools.h"
 #include "ui/FocusRing.h"
 #include "ui/JobsMenuListControl.h"
 #include "ui/JobsMenuSlidePad.h"
@@ -32,19 +33,8 @@ constexpr int kMagicCommand = 10, kItemCommand = 11, kMixCommand = 12, kAttackCo
 constexpr int kFire = 20, kHeal = 21, kQuake = 22;
 constexpr int kPotion = 5, kEther = 6, kSword = 40, kAxe = 41;
 
-template <typename T>
-void MakePool(QelObjectAllocater<T>& pool, int count) {
-    pool.items = new T[count];
-    pool.count = count;
-    pool.Initialize();
-}
-
-template <typename T>
-void DropPool(QelObjectAllocater<T>& pool) {
-    delete[] pool.items;
-    pool.items = nullptr;
-    pool.count = 0;
-}
+using vyn::test::DropPool;
+using vyn::test::MakePool;
 
 }  // namespace
 

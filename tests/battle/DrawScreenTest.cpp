@@ -20,6 +20,7 @@
 #include "qelFramework/host/HostBridge.h"
 #include "qelFramework/memory/MemoryList.h"
 #include "tests/game/services/Drawing2DFixture.h"
+#include "tests/support/Pools.h"
 
 using namespace btl;
 
@@ -32,19 +33,8 @@ uint32_t Digit(int d) {
     return static_cast<uint32_t>(40 + 20 * d) << 24 | static_cast<uint32_t>(255 - 20 * d) << 16 | 0x80FFu;
 }
 
-template <typename T>
-void MakePool(QelObjectAllocater<T>& pool, int count) {
-    pool.items = new T[count];
-    pool.count = count;
-    pool.Initialize();
-}
-
-template <typename T>
-void DropPool(QelObjectAllocater<T>& pool) {
-    delete[] pool.items;
-    pool.items = nullptr;
-    pool.count = 0;
-}
+using vyn::test::DropPool;
+using vyn::test::MakePool;
 
 // A battle screen put together by hand on a real 640 x 384 surface with the host's font: an atlas in texture 0 whose
 // gauge cells have plain colours, the digits in texture 1, a background effect and one marker effect per actor.
