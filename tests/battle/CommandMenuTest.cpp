@@ -16,7 +16,7 @@
 #include "qelFramework/host/HostBridge.h"
 #include "qelFramework/host/QelView.h"
 #include "qelFramework/memory/MemoryList.h"
-#include "tests/game/services/Drawing2DFixture.h"
+#include "tests/game/services/HostFontFixture.h"
 #include "tests/support/Pools.h"
 #include "ui/FocusRing.h"
 #include "ui/JobsMenuListControl.h"
@@ -41,30 +41,14 @@ using vyn::test::MakePool;
 // A battle in its main phase on a real 640 x 384 surface with the host's font, four members on the right and two
 // enemies on the left, the menu's widgets made as the scene makes them, and the touch panel of a view. Each Step is
 // one update as the battle's main step runs it: the touch summary, then the bottom message or the menu.
-class CommandMenuTest : public vyn::test::DrawingFixture {
+class CommandMenuTest : public vyn::test::HostFontFixture {
 protected:
-    CommandMenuTest() : DrawingFixture(640, 384, 640, 384), battle(game.battle) {}
+    CommandMenuTest() : battle(game.battle) {}
 
     void SetUp() override {
-        initMemoryList();
-        startMemoryCtrlUse();
-        DrawingFixture::SetUp();
-        g_JNIEnv = host.Env();
-        g_JNIActivity = host.ActivityClass();
+        HostFontFixture::SetUp();
         g_MainView = &view;
         view.touchPanel.Initialize();
-        game.language = 1;
-        font.Init();
-        font.viewScale = 1.0f;
-        font.shadow = false;
-        font.SetLanguageType(1);
-        AsHost([&] {
-            font.Create(16);
-            font.SetSize(16, false);
-        });
-        g.SetFont(&font);
-        game.app->font = &font;
-        g.SetBlendMode(kBlendAlpha);
         MakePool(game.objPool, 16);
         MakeTexts();
         MakeData();
@@ -74,22 +58,13 @@ protected:
     void TearDown() override {
         battle.EndBottomMessage();
         battle.DeleteSystemWidget();
-        AsHost([&] { font.Release(); });
+        ReleaseFont();
         DropPool(game.objPool);
         game.master = {};
         game.messages.system.free();
         game.messages.battle.free();
         g_MainView = nullptr;
-        g_JNIEnv = nullptr;
-        g_JNIActivity = nullptr;
-        DrawingFixture::TearDown();
-        releaseMemoryListALL();
-        endMemoryCtrlUse();
-    }
-
-    template <typename Call>
-    void AsHost(Call&& call) {
-        host.CallNative("render", [&](JNIEnv*) { call(); });
+        HostFontFixture::TearDown();
     }
 
     static void Fill(MyLocalStringArray& table, const std::vector<std::string>& texts) {
@@ -323,8 +298,6 @@ protected:
     }
 
     BattleClass& battle;
-    host::HostEnv host;
-    QelFont font;
     COMMANDABILITY_DATA commands_[64]{};
     MGC_DATA magic_[64]{};
     MONSTER_DATA monsters_[4]{};
