@@ -2,8 +2,10 @@
 
 #include "game/GameClass.h"
 #include "game/shell/App.h"
+#include "game/state/MemberStatus.h"
 #include "menu/MenuSystem.h"
 #include "menu/MenuUtil.h"
+#include "menu/parts/MemberSelect.h"
 #include "menu/parts/MenuPartsBase.h"
 #include "ui/MenuWidget.h"
 
@@ -68,6 +70,16 @@ MemberSwipe::eStep MemberSwipe::step(MenuWidget& widget, MenuPartsBase& header) 
     return kStepDone;
 }
 
+MemberSwipe::eStep MemberSwipe::slideStep(MenuWidget* widget, MenuPartsBase* header, parts::PartySelectButton* buttons,
+                                          int position, int tapped) {
+    if (widget == nullptr || header == nullptr) return kStepDone;
+    if (party::positionOfButton(tapped) >= 0) {
+        if (buttons != nullptr) buttons->check(position, true);
+        widget->ResetSelectState();
+    }
+    return step(*widget, *header);
+}
+
 namespace party {
 
 namespace {
@@ -103,6 +115,13 @@ int chosenPosition() {
         }
     }
     return chosen;
+}
+
+PADMENU padGrid(int cols, std::initializer_list<PADMENU_CELL> cells, int32_t flags, int32_t tabFlags) {
+    PADMENU grid = backGrid(cols, cells, flags);
+    grid.tabCount = kPartySize;
+    for (int i = 0; i < kPartySize; ++i) grid.tabs[i] = {kButtonIDs[i], tabFlags};
+    return grid;
 }
 
 }  // namespace party

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 class MenuWidget;
+struct PADMENU;
+struct PADMENU_CELL;
 
 namespace menu {
 
 namespace parts {
 class MenuPartsBase;
-}
+class PartySelectButton;
+}  // namespace parts
 
 // The sideways swipe of a party screen's member header that pages to the previous or next member. The status pages,
 // the job, ability and equipment selections and the magic screens all use it; each keeps one MemberSwipe, enters
@@ -44,6 +48,11 @@ public:
     bool track(MenuWidget& widget, parts::MenuPartsBase* header);
     // Called in the sliding state, once per update; plays the cursor sound on a member change.
     eStep step(MenuWidget& widget, parts::MenuPartsBase& header);
+    // The sliding state's update of a screen with party buttons (`tapped`: the widget's result): a party button
+    // tapped meanwhile is checked back on `position`, the member being paged to, and the widget's selection reset;
+    // then step. Answers kStepDone at once, stepping nothing, without a widget or header.
+    eStep slideStep(MenuWidget* widget, parts::MenuPartsBase* header, parts::PartySelectButton* buttons, int position,
+                    int tapped);
 
     eDirection direction() const { return direction_; }
     void reset() { direction_ = kNone; }
@@ -73,6 +82,9 @@ int stepPosition(int current, bool next);
 // The menu system's chosen party position when it still holds a member, else the first position that does (0 in an
 // empty party), which then becomes the chosen one: where a party screen starts. (MemberSwipe.cpp)
 int chosenPosition();
+// A pad grid of a party screen: `cells` row by row in `cols` columns, with the grid `flags`, the cursor wrapping, the
+// cancel key on the back button and the four party buttons as its tabs, each with `tabFlags`. (MemberSwipe.cpp)
+PADMENU padGrid(int cols, std::initializer_list<PADMENU_CELL> cells, int32_t flags = 0, int32_t tabFlags = 0);
 }  // namespace party
 
 }  // namespace menu

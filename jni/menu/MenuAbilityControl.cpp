@@ -116,15 +116,7 @@ void MenuAbilitySelect::slide() {
 }
 
 void MenuAbilitySelect::slideState() {
-    if (widget_ == nullptr || header_ == nullptr) {
-        changeState(kStateSlot);
-        return;
-    }
-    if (party::positionOfButton(tappedID()) >= 0) {
-        if (partyButtons_ != nullptr) partyButtons_->check(position_, true);
-        widget_->ResetSelectState();
-    }
-    switch (swipe_.step(*widget_, *header_)) {
+    switch (swipe_.slideStep(widget_, header_, partyButtons_, position_, tappedID())) {
         case MemberSwipe::kStepNext: changePartyButton(true); break;
         case MemberSwipe::kStepPrevious: changePartyButton(false); break;
         case MemberSwipe::kStepDone: changeState(kStateSlot); break;

@@ -33,11 +33,6 @@ constexpr int kLevelLabel = 80;
 constexpr int kLeft = 0x9;
 constexpr int kWhite = static_cast<int>(0xFFFFFFFFu);
 
-void AddPartyTabs(PADMENU& grid) {
-    grid.tabCount = kPartySize;
-    for (int i = 0; i < kPartySize; ++i) grid.tabs[i] = {party::kButtonIDs[i], kTabCursorHome};
-}
-
 }  // namespace
 
 MenuAbilitySelect::MenuAbilitySelect() : position_(party::chosenPosition()) {}
@@ -61,24 +56,17 @@ void MenuAbilitySelect::doInitialize() {
     }
 
     if (widget_ == nullptr) return;
-    PADMENU slots{};
-    slots.cols = 1;
-    slots.rows = 5;
-    slots.flags = kSlotGridFlags;
-    slots.cells[0] = {kAbilityListID, kListCellFlags};
-    for (int i = 0; i < 4; ++i) slots.cells[1 + i] = {kFixedSlotID + i, kSlotCellFlags};
-    slots.cancelId = kBackButtonId;
-    AddPartyTabs(slots);
+    PADMENU slots = party::padGrid(1,
+                                   {{kAbilityListID, kListCellFlags},
+                                    {kFixedSlotID, kSlotCellFlags},
+                                    {kFixedSlotID + 1, kSlotCellFlags},
+                                    {kFixedSlotID + 2, kSlotCellFlags},
+                                    {kFixedSlotID + 3, kSlotCellFlags}},
+                                   kSlotGridFlags, kTabCursorHome);
+    slots.wrap = 0;  // the cursor stops at the list's and the last slot's edges
     widget_->SetPadMenu(0, &slots, kFirstFreeSlotID);
-    PADMENU buttons{};
-    buttons.wrap = 1;
-    buttons.cols = 2;
-    buttons.rows = 1;
-    buttons.flags = kButtonGridFlags;
-    buttons.cells[0] = {kSortButtonID, kSortCellFlags};
-    buttons.cells[1] = {kBackButtonId, kBackCellFlags};
-    buttons.cancelId = kBackButtonId;
-    AddPartyTabs(buttons);
+    const PADMENU buttons = party::padGrid(2, {{kSortButtonID, kSortCellFlags}, {kBackButtonId, kBackCellFlags}},
+                                           kButtonGridFlags, kTabCursorHome);
     widget_->SetPadMenu(1, &buttons, kBackButtonId);
 }
 
@@ -111,11 +99,8 @@ void MenuAbilitySelect::createTitle() {
 }
 
 void MenuAbilitySelect::createPartySelectButton() {
-    if (makePart(partyButtons_, kPartsPartySelectButton) == nullptr) return;
     // In a job change the member is fixed: the buttons only show who it is.
-    partyButtons_->create({{party::kButtonIDs[0], party::kButtonIDs[1], party::kButtonIDs[2], party::kButtonIDs[3]}},
-                          MenuSystem::isJobChange());
-    partyButtons_->check(position_, true);
+    createPartyButtons(partyButtons_, position_, MenuSystem::isJobChange());
 }
 
 void MenuAbilitySelect::createPlayerInfoWindow() {

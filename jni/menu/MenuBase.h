@@ -10,6 +10,7 @@ namespace menu {
 namespace parts {
 class Button;
 class MenuPartsBase;
+class PartySelectButton;
 class TitleName;
 class TitleNameLong;
 }  // namespace parts
@@ -68,6 +69,8 @@ protected:
 
     // The back button (id 1) at its lower-right place; null when it could not be created.
     parts::Button* createBackButton(parts::Button*& button);
+    // The four party buttons of a party screen, the one of `position` checked; `locked` ones only show the member.
+    parts::PartySelectButton* createPartyButtons(parts::PartySelectButton*& buttons, int position, bool locked);
     // The screen title across the top, 640 x 32 at 0, 0, showing system message `messageID`.
     parts::TitleName* createTitle(parts::TitleName*& title, int messageID);
     parts::TitleNameLong* createTitleLong(parts::TitleNameLong*& title, int messageID);

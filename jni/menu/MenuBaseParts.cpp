@@ -2,10 +2,12 @@
 
 #include "game/GameClass.h"
 #include "game/shell/App.h"
+#include "menu/MemberSwipe.h"
 #include "menu/MenuBase.h"
 #include "menu/MenuSystem.h"
 #include "menu/MenuUtil.h"
 #include "menu/parts/Button.h"
+#include "menu/parts/MemberSelect.h"
 #include "menu/parts/TitleName.h"
 #include "qelFramework/graphics/Graphics3D.h"
 #include "qelFramework/math/Color.h"
@@ -50,6 +52,13 @@ parts::Button* MenuBase::createBackButton(parts::Button*& button) {
     if (makePart(button, kPartsButton) == nullptr) return nullptr;
     button->create(kBackButtonId, JobsMenuButton::kTypeButton, 0);
     return button;
+}
+
+parts::PartySelectButton* MenuBase::createPartyButtons(parts::PartySelectButton*& buttons, int position, bool locked) {
+    if (makePart(buttons, kPartsPartySelectButton) == nullptr) return nullptr;
+    buttons->create({{party::kButtonIDs[0], party::kButtonIDs[1], party::kButtonIDs[2], party::kButtonIDs[3]}}, locked);
+    buttons->check(position, true);
+    return buttons;
 }
 
 parts::TitleName* MenuBase::createTitle(parts::TitleName*& title, int messageID) {

@@ -61,12 +61,7 @@ void MenuConfig::doInitialize() {
         infoWindow_->setMessageID(kRowTexts[kRowBgmVolume].information);
     }
     if (widget_ == nullptr) return;
-    PADMENU grid{};
-    grid.wrap = 1;
-    grid.cols = 1;
-    grid.rows = 1;
-    grid.cells[0] = {kListCellID, kCellListCursor};
-    grid.cancelId = kBackButtonId;
+    const PADMENU grid = backGrid(1, {{kListCellID, kCellListCursor}});
     widget_->SetPadMenu(0, &grid, kListCellID);
     if (list_ != nullptr) {
         widget_->volumeBar[0] = list_->bgmBar();

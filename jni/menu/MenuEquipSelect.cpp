@@ -89,40 +89,21 @@ void MenuEquipSelect::doInitialize() {
         descriptionWindow_->create(kDescriptionWindowID, JobsMenuButton::kTypeFrame, 1);
         descriptionWindow_->setMessageSize(kDescriptionTextSize);
     }
-    if (makePart(partyButtons_, kPartsPartySelectButton) != nullptr) {
-        partyButtons_->create(
-            {{party::kButtonIDs[0], party::kButtonIDs[1], party::kButtonIDs[2], party::kButtonIDs[3]}}, false);
-        partyButtons_->check(position_, true);
-    }
+    createPartyButtons(partyButtons_, position_, false);
 
     if (widget_ != nullptr) {
-        PADMENU slots{};
-        slots.wrap = 1;
-        slots.flags = kGridVerticalLink;
-        slots.cols = 1;
-        slots.rows = 3;
-        slots.cells[0] = {kSlotFrameID, 0x806};
-        slots.cells[1] = {kSlotListID, 0x806};
-        slots.cells[2] = {kCandidateListID, 0x806};
-        slots.cancelId = kBackButtonId;
-        slots.tabCount = 4;
-        for (int i = 0; i < 4; ++i) slots.tabs[i] = {party::kButtonIDs[i], 0};
+        const PADMENU slots = party::padGrid(
+            1, {{kSlotFrameID, 0x806}, {kSlotListID, 0x806}, {kCandidateListID, 0x806}}, kGridVerticalLink);
         widget_->SetPadMenu(0, &slots, kSlotListID);
-        PADMENU buttonsRow{};
-        buttonsRow.wrap = 1;
-        buttonsRow.flags = kGridVerticalLink;
-        buttonsRow.cols = 7;
-        buttonsRow.rows = 1;
-        buttonsRow.cells[0] = {kSortButtonID, 0x901};
-        buttonsRow.cells[1] = {kStrongestButtonID, 0x901};
-        buttonsRow.cells[2] = {kRemoveAllButtonID, 0x901};
-        buttonsRow.cells[3] = {kBackButtonId, 0x801};
-        buttonsRow.cells[4] = {kSlotFrameID, 0x882};
-        buttonsRow.cells[5] = {kSlotListID, 0x882};
-        buttonsRow.cells[6] = {kCandidateListID, 0x882};
-        buttonsRow.cancelId = kBackButtonId;
-        buttonsRow.tabCount = 4;
-        for (int i = 0; i < 4; ++i) buttonsRow.tabs[i] = {party::kButtonIDs[i], 0};
+        const PADMENU buttonsRow = party::padGrid(7,
+                                                  {{kSortButtonID, 0x901},
+                                                   {kStrongestButtonID, 0x901},
+                                                   {kRemoveAllButtonID, 0x901},
+                                                   {kBackButtonId, 0x801},
+                                                   {kSlotFrameID, 0x882},
+                                                   {kSlotListID, 0x882},
+                                                   {kCandidateListID, 0x882}},
+                                                  kGridVerticalLink);
         widget_->SetPadMenu(1, &buttonsRow, kSlotListID);
     }
     setEnableItemList(false);

@@ -58,12 +58,7 @@ void MenuFormation::doInitialize() {
         infoWindow_->setMessageType(JobsMenuButton::kMessageMultiLine);
     }
     if (widget_ != nullptr) {
-        PADMENU grid{};
-        grid.wrap = 1;
-        grid.cols = 1;
-        grid.rows = 1;
-        grid.cells[0] = {kListID, kListCellFlags};
-        grid.cancelId = kBackButtonId;
+        const PADMENU grid = backGrid(1, {{kListID, kListCellFlags}});
         widget_->SetPadMenu(0, &grid, kListID);
     }
 }

@@ -27,12 +27,7 @@ constexpr int kPageCellID = -1;  // the page's one cell holds no item
 
 // A grid of one cell, wrapping, cancelled by the back button.
 void SetSingleCellGrid(MenuWidget& widget, int id, int flags) {
-    PADMENU grid{};
-    grid.wrap = 1;
-    grid.cols = 1;
-    grid.rows = 1;
-    grid.cells[0] = {id, flags};
-    grid.cancelId = kBackButtonId;
+    const PADMENU grid = backGrid(1, {{id, flags}});
     widget.SetPadMenu(0, &grid, id);
 }
 

@@ -56,29 +56,17 @@ void MenuItem::doInitialize() {
     currentRow_ = g_touchID;
     updateInfoWindow(g_touchID);
     if (widget_ == nullptr) return;
-    PADMENU lists{};
-    lists.wrap = 1;
-    lists.flags = kGridVerticalLink;
-    lists.cols = 1;
-    lists.rows = 2;
-    lists.cells[0] = {kItemListID, kCellListEdge | kCellListCursor};
-    lists.cells[1] = {kKeyListID, kCellListEdge | kCellListCursor};
-    lists.cancelId = kBackButtonId;
+    PADMENU lists =
+        backGrid(1, {{kItemListID, kCellListEdge | kCellListCursor}, {kKeyListID, kCellListEdge | kCellListCursor}},
+                 kGridVerticalLink);
     lists.tabCount = 3;
     lists.tabs[0] = {kUseTabID, 0};
     lists.tabs[1] = {kDiscardTabID, 0};
     lists.tabs[2] = {kKeyTabID, 0};
     widget_->SetPadMenu(0, &lists, kItemListID);
-    PADMENU buttons{};
-    buttons.wrap = 1;
-    buttons.flags = kGridVerticalLink;
-    buttons.cols = 4;
-    buttons.rows = 1;
-    buttons.cells[0] = {kSortButtonID, 0x901};
-    buttons.cells[1] = {kBackButtonId, 0x801};
-    buttons.cells[2] = {kItemListID, 0x882};
-    buttons.cells[3] = {kKeyListID, 0x882};
-    buttons.cancelId = kBackButtonId;
+    PADMENU buttons =
+        backGrid(4, {{kSortButtonID, 0x901}, {kBackButtonId, 0x801}, {kItemListID, 0x882}, {kKeyListID, 0x882}},
+                 kGridVerticalLink);
     buttons.tabCount = 3;
     buttons.tabs[0] = {kUseTabID, 0};
     buttons.tabs[1] = {kDiscardTabID, 0};

@@ -43,12 +43,7 @@ void MenuItemUse::doInitialize() {
         tabs_->check(SelectButtons::kUse, true);
     }
     if (widget_ == nullptr) return;
-    PADMENU grid{};
-    grid.wrap = 1;
-    grid.cols = 1;
-    grid.rows = 1;
-    grid.cells[0] = {kTargetListID, kCellListCursor};
-    grid.cancelId = kBackButtonId;
+    const PADMENU grid = backGrid(1, {{kTargetListID, kCellListCursor}});
     widget_->SetPadMenu(0, &grid, kTargetListID);
 }
 

@@ -44,21 +44,10 @@ void MenuJobSelect::doInitialize() {
     if (makePart(header_, kPartsPlayerInformationWindow) != nullptr) {
         header_->create({position_, party::kHeaderWindowID, party::kPreviousArrowID, party::kNextArrowID});
     }
-    if (makePart(partyButtons_, kPartsPartySelectButton) != nullptr) {
-        partyButtons_->create(
-            {{party::kButtonIDs[0], party::kButtonIDs[1], party::kButtonIDs[2], party::kButtonIDs[3]}}, false);
-        partyButtons_->check(position_, true);
-    }
+    createPartyButtons(partyButtons_, position_, false);
 
     if (widget_ == nullptr) return;
-    PADMENU grid{};
-    grid.wrap = 1;
-    grid.cols = 1;
-    grid.rows = 1;
-    grid.cells[0] = {kJobListID, kListCellFlags};
-    grid.cancelId = kBackButtonId;
-    grid.tabCount = kPartySize;
-    for (int i = 0; i < kPartySize; ++i) grid.tabs[i] = {party::kButtonIDs[i], 0};
+    const PADMENU grid = party::padGrid(1, {{kJobListID, kListCellFlags}});
     widget_->SetPadMenu(0, &grid, kJobListID);
 }
 
@@ -209,15 +198,7 @@ void MenuJobSelect::slide() {
 }
 
 void MenuJobSelect::slideState() {
-    if (widget_ == nullptr || header_ == nullptr) {
-        changeState(kStateNormal);
-        return;
-    }
-    if (party::positionOfButton(tappedID()) >= 0) {
-        if (partyButtons_ != nullptr) partyButtons_->check(position_, true);
-        widget_->ResetSelectState();
-    }
-    switch (swipe_.step(*widget_, *header_)) {
+    switch (swipe_.slideStep(widget_, header_, partyButtons_, position_, tappedID())) {
         case MemberSwipe::kStepNext: changePartyButton(true); break;
         case MemberSwipe::kStepPrevious: changePartyButton(false); break;
         case MemberSwipe::kStepDone: changeState(kStateNormal); break;

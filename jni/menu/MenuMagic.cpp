@@ -47,25 +47,14 @@ MenuMagicSelectBase::MenuMagicSelectBase() : position_(ValidPosition(MenuSystem:
 
 void MenuMagicSelectBase::doInitialize() {
     createTitle(title_, kMessageTitle);
-    if (makePart(partyButtons_, kPartsPartySelectButton) != nullptr) {
-        partyButtons_->create(
-            {{party::kButtonIDs[0], party::kButtonIDs[1], party::kButtonIDs[2], party::kButtonIDs[3]}}, false);
-        partyButtons_->check(position_, true);
-    }
+    createPartyButtons(partyButtons_, position_, false);
     if (makePart(header_, kPartsPlayerInformationWindow) != nullptr) {
         header_->create({position_, party::kHeaderWindowID, party::kPreviousArrowID, party::kNextArrowID});
     }
     createBackButton(backButton_);
     if (widget_ == nullptr) return;
-    PADMENU grid{};
-    grid.wrap = 1;
-    grid.cols = 2;
-    grid.rows = 1;
-    grid.cells[0] = {kCategoryListID, kCellNeedsCursorEnable};
-    grid.cells[1] = {kSpellListID, kCellNeedsCursorEnable};
-    grid.cancelId = kBackButtonId;
-    grid.tabCount = 4;
-    for (int k = 0; k < 4; ++k) grid.tabs[k] = {party::kButtonIDs[k], 0};
+    const PADMENU grid =
+        party::padGrid(2, {{kCategoryListID, kCellNeedsCursorEnable}, {kSpellListID, kCellNeedsCursorEnable}});
     widget_->SetPadMenu(0, &grid, kCategoryListID);
 }
 
@@ -119,15 +108,7 @@ void MenuMagicSelectBase::slide() {
 }
 
 void MenuMagicSelectBase::slideState() {
-    if (widget_ == nullptr || header_ == nullptr) {
-        mode_ = kModeNormal;
-        return;
-    }
-    if (party::positionOfButton(tappedID()) >= 0) {
-        if (partyButtons_ != nullptr) partyButtons_->check(position_, true);
-        widget_->ResetSelectState();
-    }
-    switch (swipe_.step(*widget_, *header_)) {
+    switch (swipe_.slideStep(widget_, header_, partyButtons_, position_, tappedID())) {
         case MemberSwipe::kStepNext: changePartyButton(true); break;
         case MemberSwipe::kStepPrevious: changePartyButton(false); break;
         case MemberSwipe::kStepDone: mode_ = kModeNormal; break;

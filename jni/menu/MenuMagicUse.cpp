@@ -35,11 +35,7 @@ void MenuMagicUse::doInitialize() {
     game.ReserveSoft(18, 1);
     createTitle(title_, MenuMagicSelectBase::kMessageTitle);
     createBackButton(backButton_);
-    if (makePart(partyButtons_, kPartsPartySelectButton) != nullptr) {
-        partyButtons_->create(
-            {{party::kButtonIDs[0], party::kButtonIDs[1], party::kButtonIDs[2], party::kButtonIDs[3]}}, false);
-        partyButtons_->check(position_, true);
-    }
+    createPartyButtons(partyButtons_, position_, false);
     if (makePart(spellWindow_, kPartsMagicUseInformation) != nullptr) {
         spellWindow_->create(kSpellWindowID);
         spellWindow_->setMagicID(magic);
@@ -55,13 +51,7 @@ void MenuMagicUse::doInitialize() {
     if (makePart(targetList_, kPartsItemUsePlayerInformation) != nullptr)
         listControl_ = targetList_->create(kTargetListID);
     if (widget_ == nullptr) return;
-    PADMENU grid{};
-    grid.wrap = 1;
-    grid.cols = 2;
-    grid.rows = 1;
-    grid.cells[0] = {kAllButtonID, 0x901};
-    grid.cells[1] = {kTargetListID, 0x1806};
-    grid.cancelId = kBackButtonId;
+    const PADMENU grid = backGrid(2, {{kAllButtonID, 0x901}, {kTargetListID, 0x1806}});
     widget_->SetPadMenu(0, &grid, kTargetListID);
 }
 

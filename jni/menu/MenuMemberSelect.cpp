@@ -50,12 +50,7 @@ void MenuMemberSelect::doInitialize() {
     MenuBase::createBackButton(backButton_);
 
     if (widget_ == nullptr) return;
-    PADMENU grid{};
-    grid.wrap = 1;
-    grid.cols = 1;
-    grid.rows = 1;
-    grid.cells[0] = {kSelectListID, kSelectCellFlags};
-    grid.cancelId = kBackButtonId;
+    const PADMENU grid = backGrid(1, {{kSelectListID, kSelectCellFlags}});
     widget_->SetPadMenu(0, &grid, kSelectListID);
 }
 

@@ -78,12 +78,7 @@ void MenuMonsterBook::doInitialize() {
     setInformationWindowMessage(game._sprintf("%s %d%%", game.GetSystemMessage(kMessageCompletion),
                                               MonsterBook::getInstance()->getKillMonsterPersent()));
     if (widget_ != nullptr) {
-        PADMENU grid{};
-        grid.wrap = 1;
-        grid.cols = 1;
-        grid.rows = 1;
-        grid.cells[0] = {kListID, kCellListCursor};
-        grid.cancelId = kBackButtonId;
+        const PADMENU grid = backGrid(1, {{kListID, kCellListCursor}});
         widget_->SetPadMenu(0, &grid, kListID);
     }
     FocusRingClear(game);

@@ -83,14 +83,9 @@ void MenuMonsterPicture::doInitialize() {
     }
     if (record != nullptr) game.sound.ReserveBGM(record->extra, false);
     if (widget_ != nullptr) {
-        PADMENU grid{};
-        grid.wrap = 1;
-        grid.cols = 3;
-        grid.rows = 1;
-        grid.cells[0] = {kFormButtonID, kCommandCellFlags};
-        grid.cells[1] = {kPageButtonID, kCommandCellFlags};
-        grid.cells[2] = {kBackButtonId, kCommandCellFlags};
-        grid.cancelId = kBackButtonId;
+        const PADMENU grid = backGrid(3, {{kFormButtonID, kCommandCellFlags},
+                                          {kPageButtonID, kCommandCellFlags},
+                                          {kBackButtonId, kCommandCellFlags}});
         widget_->SetPadMenu(0, &grid, kBackButtonId);
         PADDIRECT keys{};
         keys.entries[0] = {kPreviousKey, kPreviousArrowID, kDirectRepeat};

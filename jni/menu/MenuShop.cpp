@@ -90,26 +90,12 @@ void MenuShop::doInitialize() {
     updateEquipItemInfoMessage();
     updateCharaWindow();
     if (widget_ != nullptr) {
-        PADMENU list{};
-        list.wrap = 1;
-        list.flags = 3;
-        list.cols = 1;
-        list.rows = 1;
-        list.cells[0] = {kListID, 0x822};
-        list.cancelId = kBackButtonId;
+        PADMENU list = backGrid(1, {{kListID, 0x822}}, 3);
         list.tabCount = 2;
         list.tabs[0] = {kBuyTabID, 0};
         list.tabs[1] = {kSellTabID, 0};
         widget_->SetPadMenu(0, &list, kListID);
-        PADMENU buttons{};
-        buttons.wrap = 1;
-        buttons.flags = 3;
-        buttons.cols = 3;
-        buttons.rows = 1;
-        buttons.cells[0] = {kSortButtonID, 0x901};
-        buttons.cells[1] = {kBackButtonId, 0x801};
-        buttons.cells[2] = {kListID, 0x882};
-        buttons.cancelId = kBackButtonId;
+        PADMENU buttons = backGrid(3, {{kSortButtonID, 0x901}, {kBackButtonId, 0x801}, {kListID, 0x882}}, 3);
         buttons.tabCount = 2;
         buttons.tabs[0] = {kBuyTabID, 0};
         buttons.tabs[1] = {kSellTabID, 0};

@@ -95,12 +95,7 @@ void MenuSoundPlayer::doInitialize() {
     // The titles play as recorded, without the game's loop points.
     game.sound.useLoopTable = false;
     if (widget_ != nullptr) {
-        PADMENU grid{};
-        grid.wrap = 1;
-        grid.cols = 1;
-        grid.rows = 1;
-        grid.cells[0] = {kListID, kCellListCursor};
-        grid.cancelId = kBackButtonId;
+        const PADMENU grid = backGrid(1, {{kListID, kCellListCursor}});
         widget_->SetPadMenu(0, &grid, kBackButtonId);
     }
     FocusRingClear(game);

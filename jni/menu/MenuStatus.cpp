@@ -43,24 +43,12 @@ void MenuStatusBase::doInitialize() {
     if (makePart(header_, kPartsStatusPlayerInformation) != nullptr) {
         header_->create({position_, party::kHeaderWindowID, party::kPreviousArrowID, party::kNextArrowID});
     }
-    if (makePart(partyButtons_, kPartsPartySelectButton) != nullptr) {
-        partyButtons_->create(
-            {{party::kButtonIDs[0], party::kButtonIDs[1], party::kButtonIDs[2], party::kButtonIDs[3]}}, false);
-        partyButtons_->check(position_, true);
-    }
+    createPartyButtons(partyButtons_, position_, false);
     createWindow();
     createPageButton();
 
     if (widget_ == nullptr) return;
-    PADMENU grid{};
-    grid.wrap = 1;
-    grid.cols = 2;
-    grid.rows = 1;
-    grid.cells[0] = {kPageButtonID, kPageCellFlags};
-    grid.cells[1] = {kBackButtonId, kBackCellFlags};
-    grid.cancelId = kBackButtonId;
-    grid.tabCount = kPartySize;
-    for (int i = 0; i < kPartySize; ++i) grid.tabs[i] = {party::kButtonIDs[i], 0};
+    const PADMENU grid = party::padGrid(2, {{kPageButtonID, kPageCellFlags}, {kBackButtonId, kBackCellFlags}});
     widget_->SetPadMenu(0, &grid, kPageButtonID);
 }
 
@@ -114,16 +102,7 @@ void MenuStatusBase::slide() {
 }
 
 void MenuStatusBase::slideState() {
-    if (widget_ == nullptr || header_ == nullptr) {
-        mode_ = kModeNormal;
-        return;
-    }
-    // A party button pressed meanwhile keeps the member being paged to.
-    if (party::positionOfButton(tappedID()) >= 0) {
-        if (partyButtons_ != nullptr) partyButtons_->check(position_, true);
-        widget_->ResetSelectState();
-    }
-    switch (swipe_.step(*widget_, *header_)) {
+    switch (swipe_.slideStep(widget_, header_, partyButtons_, position_, tappedID())) {
         case MemberSwipe::kStepNext: changePartyButton(true); break;
         case MemberSwipe::kStepPrevious: changePartyButton(false); break;
         case MemberSwipe::kStepDone: mode_ = kModeNormal; break;

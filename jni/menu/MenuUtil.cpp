@@ -1,5 +1,6 @@
 #include "menu/MenuUtil.h"
 #include "qelFramework/text/Utf8.h"
+#include "ui/MenuWidget.h"
 
 #include <cstring>
 
@@ -26,3 +27,19 @@ void copyText(char* out, int capacity, const char* text) {
 }
 
 }  // namespace util
+
+namespace menu {
+
+PADMENU backGrid(int cols, std::initializer_list<PADMENU_CELL> cells, int32_t flags) {
+    PADMENU grid{};
+    grid.wrap = 1;
+    grid.flags = flags;
+    grid.cols = cols;
+    grid.rows = static_cast<int32_t>(cells.size()) / cols;
+    int cell = 0;
+    for (const PADMENU_CELL& each : cells) grid.cells[cell++] = each;
+    grid.cancelId = kBackButtonId;
+    return grid;
+}
+
+}  // namespace menu

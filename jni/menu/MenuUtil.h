@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "qelFramework/math/Vector.h"
+
+struct PADMENU;
+struct PADMENU_CELL;
 
 // What every screen shares beside its base: the back control, the sounds of the menus, the dialog answers, the
 // cursor wrap and the layout places that more than one file reads.
@@ -23,6 +27,10 @@ namespace menu {
 
 // The back button's item id on every screen; the host's back key (Key::Back of the game's key words) fires it too.
 inline constexpr int kBackButtonId = 1;
+
+// A screen's pad grid: `cells` row by row in `cols` columns, with the grid `flags`, the cursor wrapping and the
+// cancel key on the back button (MenuUtil.cpp).
+PADMENU backGrid(int cols, std::initializer_list<PADMENU_CELL> cells, int32_t flags = 0);
 
 // Sound effects of the menus.
 enum eMenuSound : int32_t {

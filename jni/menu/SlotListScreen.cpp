@@ -23,22 +23,12 @@ constexpr int kTextSize = 12;
 
 // Grid 0 is the list alone; grid 1 the row of delete and back, which the grid keys reach.
 void SetSlotGrids(MenuWidget& widget, int listID) {
-    PADMENU list{};
-    list.wrap = 1;
-    list.cols = 1;
-    list.rows = 1;
-    list.cells[0] = {listID, kCellListEdge | kCellListBlink};
-    list.cancelId = kBackButtonId;
+    const PADMENU list = backGrid(1, {{listID, kCellListEdge | kCellListBlink}});
     widget.SetPadMenu(0, &list, listID);
 
-    PADMENU buttons{};
-    buttons.wrap = 1;
-    buttons.cols = 3;
-    buttons.rows = 1;
-    buttons.cells[0] = {kDeleteButtonID, kCellHand | kCellHoldHighlight | kCellSound};
-    buttons.cells[1] = {kBackButtonId, kCellHand | kCellSound};
-    buttons.cells[2] = {listID, kCellDisabled | kCellListBlink | kCellSound};
-    buttons.cancelId = kBackButtonId;
+    const PADMENU buttons = backGrid(3, {{kDeleteButtonID, kCellHand | kCellHoldHighlight | kCellSound},
+                                         {kBackButtonId, kCellHand | kCellSound},
+                                         {listID, kCellDisabled | kCellListBlink | kCellSound}});
     widget.SetPadMenu(1, &buttons, kBackButtonId);
 }
 

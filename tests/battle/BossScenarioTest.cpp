@@ -19,6 +19,7 @@
 #include "qelFramework/host/HostBridge.h"
 #include "qelFramework/memory/MemoryList.h"
 #include "tests/game/services/Drawing2DFixture.h"
+#include "tests/support/Pools.h"
 
 using namespace btl;
 
@@ -43,19 +44,8 @@ content::Bytes Picture(int size, uint32_t frame, uint32_t a, uint32_t b) {
     return content::WriteIcp(image);
 }
 
-template <typename T>
-void MakePool(QelObjectAllocater<T>& pool, int count) {
-    pool.items = new T[count];
-    pool.count = count;
-    pool.Initialize();
-}
-
-template <typename T>
-void DropPool(QelObjectAllocater<T>& pool) {
-    delete[] pool.items;
-    pool.items = nullptr;
-    pool.count = 0;
-}
+using vyn::test::DropPool;
+using vyn::test::MakePool;
 
 // A boss fight on a real 640 x 384 surface: monster pictures and "bsc.dat" in a working folder, the party's one
 // member, a minion of the first group and the boss waiting fallen in the second.

@@ -16,7 +16,8 @@
 #include "qelFramework/host/HostBridge.h"
 #include "qelFramework/host/QelView.h"
 #include "qelFramework/memory/MemoryList.h"
-#include "tests/game/services/Drawing2DFixture.h"
+#include "tests/game/services/HostFontFixture.h"
+#include "tests/support/Pools.h"
 #include "ui/FocusRing.h"
 #include "ui/JobsMenuListControl.h"
 #include "ui/JobsMenuSlidePad.h"
@@ -32,49 +33,22 @@ constexpr int kMagicCommand = 10, kItemCommand = 11, kMixCommand = 12, kAttackCo
 constexpr int kFire = 20, kHeal = 21, kQuake = 22;
 constexpr int kPotion = 5, kEther = 6, kSword = 40, kAxe = 41;
 
-template <typename T>
-void MakePool(QelObjectAllocater<T>& pool, int count) {
-    pool.items = new T[count];
-    pool.count = count;
-    pool.Initialize();
-}
-
-template <typename T>
-void DropPool(QelObjectAllocater<T>& pool) {
-    delete[] pool.items;
-    pool.items = nullptr;
-    pool.count = 0;
-}
+using vyn::test::DropPool;
+using vyn::test::MakePool;
 
 }  // namespace
 
 // A battle in its main phase on a real 640 x 384 surface with the host's font, four members on the right and two
 // enemies on the left, the menu's widgets made as the scene makes them, and the touch panel of a view. Each Step is
 // one update as the battle's main step runs it: the touch summary, then the bottom message or the menu.
-class CommandMenuTest : public vyn::test::DrawingFixture {
+class CommandMenuTest : public vyn::test::HostFontFixture {
 protected:
-    CommandMenuTest() : DrawingFixture(640, 384, 640, 384), battle(game.battle) {}
+    CommandMenuTest() : battle(game.battle) {}
 
     void SetUp() override {
-        initMemoryList();
-        startMemoryCtrlUse();
-        DrawingFixture::SetUp();
-        g_JNIEnv = host.Env();
-        g_JNIActivity = host.ActivityClass();
+        HostFontFixture::SetUp();
         g_MainView = &view;
         view.touchPanel.Initialize();
-        game.language = 1;
-        font.Init();
-        font.viewScale = 1.0f;
-        font.shadow = false;
-        font.SetLanguageType(1);
-        AsHost([&] {
-            font.Create(16);
-            font.SetSize(16, false);
-        });
-        g.SetFont(&font);
-        game.app->font = &font;
-        g.SetBlendMode(kBlendAlpha);
         MakePool(game.objPool, 16);
         MakeTexts();
         MakeData();
@@ -84,22 +58,13 @@ protected:
     void TearDown() override {
         battle.EndBottomMessage();
         battle.DeleteSystemWidget();
-        AsHost([&] { font.Release(); });
+        ReleaseFont();
         DropPool(game.objPool);
         game.master = {};
         game.messages.system.free();
         game.messages.battle.free();
         g_MainView = nullptr;
-        g_JNIEnv = nullptr;
-        g_JNIActivity = nullptr;
-        DrawingFixture::TearDown();
-        releaseMemoryListALL();
-        endMemoryCtrlUse();
-    }
-
-    template <typename Call>
-    void AsHost(Call&& call) {
-        host.CallNative("render", [&](JNIEnv*) { call(); });
+        HostFontFixture::TearDown();
     }
 
     static void Fill(MyLocalStringArray& table, const std::vector<std::string>& texts) {
@@ -333,8 +298,6 @@ protected:
     }
 
     BattleClass& battle;
-    host::HostEnv host;
-    QelFont font;
     COMMANDABILITY_DATA commands_[64]{};
     MGC_DATA magic_[64]{};
     MONSTER_DATA monsters_[4]{};

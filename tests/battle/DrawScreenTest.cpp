@@ -19,7 +19,8 @@
 #include "qelFramework/graphics/Font.h"
 #include "qelFramework/host/HostBridge.h"
 #include "qelFramework/memory/MemoryList.h"
-#include "tests/game/services/Drawing2DFixture.h"
+#include "tests/game/services/HostFontFixture.h"
+#include "tests/support/Pools.h"
 
 using namespace btl;
 
@@ -32,44 +33,17 @@ uint32_t Digit(int d) {
     return static_cast<uint32_t>(40 + 20 * d) << 24 | static_cast<uint32_t>(255 - 20 * d) << 16 | 0x80FFu;
 }
 
-template <typename T>
-void MakePool(QelObjectAllocater<T>& pool, int count) {
-    pool.items = new T[count];
-    pool.count = count;
-    pool.Initialize();
-}
-
-template <typename T>
-void DropPool(QelObjectAllocater<T>& pool) {
-    delete[] pool.items;
-    pool.items = nullptr;
-    pool.count = 0;
-}
+using vyn::test::DropPool;
+using vyn::test::MakePool;
 
 // A battle screen put together by hand on a real 640 x 384 surface with the host's font: an atlas in texture 0 whose
 // gauge cells have plain colours, the digits in texture 1, a background effect and one marker effect per actor.
-class DrawScreenTest : public vyn::test::DrawingFixture {
+class DrawScreenTest : public vyn::test::HostFontFixture {
 protected:
-    DrawScreenTest() : DrawingFixture(640, 384, 640, 384), battle(game.battle) {}
+    DrawScreenTest() : battle(game.battle) {}
 
     void SetUp() override {
-        initMemoryList();
-        startMemoryCtrlUse();
-        DrawingFixture::SetUp();
-        g_JNIEnv = host.Env();
-        g_JNIActivity = host.ActivityClass();
-        game.language = 1;
-        font.Init();
-        font.viewScale = 1.0f;
-        font.shadow = false;
-        font.SetLanguageType(1);
-        AsHost([&] {
-            font.Create(16);
-            font.SetSize(16, false);
-        });
-        g.SetFont(&font);
-        game.app->font = &font;
-        g.SetBlendMode(kBlendAlpha);
+        HostFontFixture::SetUp();
         MakePool(game.anmPool, 16);
         MakePool(game.objPool, 16);
         MakePool(game.efcPool, 24);
@@ -81,7 +55,7 @@ protected:
     }
 
     void TearDown() override {
-        AsHost([&] { font.Release(); });
+        ReleaseFont();
         EXPECT_TRUE(host.Violations().empty()) << host.Violations().front();
         game.efcPool.Initialize();
         DropPool(game.anmPool);
@@ -92,16 +66,7 @@ protected:
         game.sharedFiles.battleSpecialEffect = {};
         game.master = {};
         game.messages.system.free();
-        g_JNIEnv = nullptr;
-        g_JNIActivity = nullptr;
-        DrawingFixture::TearDown();
-        releaseMemoryListALL();
-        endMemoryCtrlUse();
-    }
-
-    template <typename Call>
-    void AsHost(Call&& call) {
-        host.CallNative("render", [&](JNIEnv*) { call(); });
+        HostFontFixture::TearDown();
     }
 
     void MakeTextures() {
@@ -292,8 +257,6 @@ protected:
     }
 
     BattleClass& battle;
-    host::HostEnv host;
-    QelFont font;
 
 private:
     content::Bytes effects_;

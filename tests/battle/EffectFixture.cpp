@@ -5,22 +5,12 @@
 #include "qelFramework/animation/EfcCtrl.h"
 #include "qelFramework/animation/ObjCtrl.h"
 #include "qelFramework/animation/Particle.h"
+#include "tests/support/Pools.h"
 
 namespace {
 
-template <typename T>
-void MakePool(QelObjectAllocater<T>& pool, int count) {
-    pool.items = new T[count];
-    pool.count = count;
-    pool.Initialize();
-}
-
-template <typename T>
-void DropPool(QelObjectAllocater<T>& pool) {
-    delete[] pool.items;
-    pool.items = nullptr;
-    pool.count = 0;
-}
+using vyn::test::DropPool;
+using vyn::test::MakePool;
 
 template <typename T>
 int CountFree(const QelObjectAllocater<T>& pool) {

@@ -16,6 +16,7 @@
 #include "qelFramework/graphics/Graphics3D.h"
 #include "tests/game/services/GameObjectFixture.h"
 #include "tests/support/GlContext.h"
+#include "tests/support/Pools.h"
 
 namespace {
 
@@ -23,19 +24,8 @@ constexpr int kSet = 6;
 constexpr int kLength = 5;
 constexpr int kScrollX = 100, kScrollY = 50;
 
-template <typename T>
-void MakePool(QelObjectAllocater<T>& pool, int count) {
-    pool.items = new T[count];
-    pool.count = count;
-    pool.Initialize();
-}
-
-template <typename T>
-void DropPool(QelObjectAllocater<T>& pool) {
-    delete[] pool.items;
-    pool.items = nullptr;
-    pool.count = 0;
-}
+using vyn::test::DropPool;
+using vyn::test::MakePool;
 
 // The field's effects on the battle's pools, with effect set 6 holding one effect of five frames: an 8 x 8 white
 // square at its first end. A 10 x 10 map of one layer, scrolled to (100, 50); the 2D view of 640 x 384.

@@ -7,31 +7,15 @@
 #include "qelFramework/host/QelView.h"
 #include "qelFramework/memory/MemoryList.h"
 
-MessageFixture::MessageFixture() : DrawingFixture(640, 384, 640, 384), field(game.field) {}
+MessageFixture::MessageFixture() : field(game.field) {}
 
 MessageFixture::~MessageFixture() = default;
 
 void MessageFixture::SetUp() {
     // Everything, the fixture's textures too, is made and freed while the lists keep account.
-    initMemoryList();
-    startMemoryCtrlUse();
-    DrawingFixture::SetUp();
-    g_JNIEnv = host.Env();
-    g_JNIActivity = host.ActivityClass();
+    HostFontFixture::SetUp();
     view.touchPanel.Initialize();
     g_MainView = &view;
-    game.language = 1;
-    font.Init();
-    font.viewScale = 1.0f;
-    font.shadow = false;
-    font.SetLanguageType(1);
-    AsHost([&] {
-        font.Create(16);
-        font.SetSize(16, false);
-    });
-    g.SetFont(&font);
-    game.app->font = &font;
-    g.SetBlendMode(kBlendAlpha);
     second = new MenuWidget;
     field.controls.second = second;
     field.InitMessage();
@@ -44,16 +28,12 @@ void MessageFixture::TearDown() {
     field.controls.second = nullptr;
     field.ReleaseMessage();
     field.ReleaseSentence();
-    AsHost([&] { font.Release(); });
+    ReleaseFont();
     EXPECT_TRUE(host.Violations().empty()) << host.Violations().front();
     g_MainView = nullptr;
-    g_JNIEnv = nullptr;
-    g_JNIActivity = nullptr;
     game.messages.system.free();
     game.messages.field.free();
-    DrawingFixture::TearDown();
-    releaseMemoryListALL();
-    endMemoryCtrlUse();
+    HostFontFixture::TearDown();
 }
 
 void MessageFixture::FillTable(MyLocalStringArray& table, const std::vector<std::string>& texts) {

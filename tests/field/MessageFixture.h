@@ -10,14 +10,14 @@
 #include "field/FieldClass2.h"
 #include "host/HostEnv.h"
 #include "qelFramework/graphics/Font.h"
-#include "tests/game/services/Drawing2DFixture.h"
+#include "tests/game/services/HostFontFixture.h"
 #include "ui/MenuWidget.h"
 
 // The field's text facilities on a real 640 x 384 surface (one pixel a logical unit) with the host's font: message
 // tables given in code, the second widget container for the choice list, and one update or draw of the window,
 // the choices, the sentences and the ending message at a time. Keys are written into the game's words for one
 // update; touches go through the real panel. English (language 1), so texts wrap at spaces.
-class MessageFixture : public vyn::test::DrawingFixture {
+class MessageFixture : public vyn::test::HostFontFixture {
 protected:
     static constexpr uint32_t kConfirm = 0x100020;      // the field's confirm word
     static constexpr uint32_t kWidgetConfirm = 0x1000;  // what the widgets take as confirm
@@ -62,16 +62,9 @@ protected:
     };
     Ink InkIn(int x, int y, int w, int h, int threshold = 200) const;
 
-    host::HostEnv host;
-    QelFont font;
     FieldClass2& field;
     MenuWidget* second = nullptr;
     int result = 1;  // the choice list's answer in the last update that ran it
-
-    template <typename Call>
-    void AsHost(Call&& call) {
-        host.CallNative("render", [&](JNIEnv*) { call(); });
-    }
 
 private:
     static void FillTable(MyLocalStringArray& table, const std::vector<std::string>& texts);
