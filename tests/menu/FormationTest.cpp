@@ -55,7 +55,7 @@ TEST_F(Formation, ThePadPicksTheSameWay) {
 }
 
 TEST_F(Formation, AMemberMovesToAnEmptyPositionAndBackDuringAPickChangesNothing) {
-    if (game().GetMemberNum() >= 4) GTEST_SKIP() << "the sample party fills every position";
+    ASSERT_LT(game().GetMemberNum(), 4) << "the test needs an empty position in the sample party";
     Open(kMenuFormation);
     const int first = IdAt(0);
     TapRow(0);
