@@ -29,6 +29,12 @@ void AddSounds(content::PackWriter& pack);
 void AddBattleTables(content::MasterDataWriter& boot);
 void AddBattleFormations(std::map<int, content::Formation>& formations);
 void AddBattle(content::PackWriter& pack);
+// The Pilfer command and the imps that trade places (BattleJobs.cpp).
+void AddJobTables(content::MasterDataWriter& boot);
+void AddJobFormations(std::map<int, content::Formation>& formations);
+void AddJobScripts(std::map<int, content::Bytes>& monsters);
+inline constexpr int kPilferCommand = 58, kTradePlacesCommand = 59, kPilferAbility = 58;
+inline constexpr int kGleamImp = 60, kHollowImp = 61, kImpFormation = 60, kImpGroup = 30;
 void AddEffects(content::PackWriter& pack);
 // The monsters' battle pictures and the battle backgrounds' pictures (MenuMonsters.cpp).
 void AddMonsterPictures(content::PackWriter& pack);
