@@ -1,0 +1,308 @@
+// The town's pedlar and scribe, the map, the bestiary, the sound test, the help and the load list played through the
+// exports: walked to and talked to in the town after New Game, and driven by touch and again by the pad alone.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "field/FieldClass2.h"
+#include "game/scenes/MainMode.h"
+#include "game/services/Managers.h"
+#include "menu/MenuNameEntry.h"
+#include "menu/MenuSaveLoad.h"
+#include "menu/MenuShop.h"
+#include "tests/scenarios/MenuRun.h"
+#include "ui/JobsMenuListControl.h"
+#include "ui/MenuWidget.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace menu;
+
+// Host pad bits beyond MenuRun's.
+constexpr int kPadTabNext = 0x100;
+
+// The pedlar (event 60) and the scribe (61) of sample/TownShop.cpp, and the pedlar's stock.
+constexpr int kPedlarEvent = 60, kScribeEvent = 61;
+constexpr int kTonic = 1, kClearDrop = 3;
+constexpr int kTonicPrice = 40, kClearDropPrice = 120;
+constexpr int kLeader = 0;
+
+// Places on the 640 x 384 screen: the buy list's rows, the tabs, the quantity screen's buttons, every screen's back
+// button; the name entry's text field and OK button; the save list's first entry and the confirmations' yes.
+constexpr float kRowX = 300;
+float RowY(int row) {
+    return 88 + 40 * static_cast<float>(row);
+}
+constexpr float kUpX = 556, kUpY = 138, kDecideX = 558, kDecideY = 289;
+constexpr float kSellTabX = 595, kBuyTabX = 499, kTabY = 18;
+constexpr float kBackX = 596, kBackY = 364;
+constexpr float kNameFieldX = 512, kNameFieldY = 66, kNameOkX = 470, kNameOkY = 180;
+constexpr float kSlotX = 300, kYesX = 505, kYesY = 168;
+constexpr float kAnywhereX = 320, kAnywhereY = 192;
+
+// The save and load lists' first slot, moved by the list's scroll.
+float FirstSlotY(MenuRun& m) {
+    const MenuItem* list = m.Find(kItemSaveList);
+    return 74 + 43 + (list != nullptr ? list->scroll.y : 0.0f);
+}
+
+class MenuShopNamePlay : public ::testing::Test {
+protected:
+    MenuShopNamePlay() {
+        char pattern[] = "/tmp/vyn-shop-name-XXXXXX";
+        folder_ = mkdtemp(pattern);
+    }
+    ~MenuShopNamePlay() override { fs::remove_all(folder_); }
+
+    static FieldClass2& Field(MenuRun& m) { return m.game().field; }
+    static const FieldCharaData& Me(MenuRun& m) { return *Field(m).GetChara(kPlayerSlot); }
+    static bool Walking(MenuRun& m) {
+        FieldClass2& field = Field(m);
+        return m.mode() == static_cast<int>(MainMode::Field) && field.mapValues.loaded && !m.game().IsWipeActive() &&
+               field.mode == ToCode(FieldMode::Main) && !field.IsMessageActive() && !m.menus().IsOpen();
+    }
+    static std::string Shown(MenuRun& m) { return Field(m).messages.window.shownText; }
+
+    static void NewGame(MenuRun& m) {
+        ASSERT_TRUE(m.AtTitle());
+        m.TapAt(kAnywhereX, kAnywhereY);
+        for (int i = 0; i < 4 && m.game().sound.nowBGM != 0; ++i) m.TapAt(320, 288);
+        ASSERT_TRUE(m.Until([&] { return Walking(m); }, 900)) << "mode " << m.mode();
+    }
+
+    // Holds the key until the condition holds after an update, at most `updates` updates.
+    static bool Walk(MenuRun& m, int key, const std::function<bool()>& done, int updates) {
+        m.run().Hold(key);
+        bool reached = false;
+        for (int i = 0; i < updates && !reached; ++i) {
+            m.Updates(1);
+            reached = done();
+        }
+        m.run().Release(key);
+        m.Updates(4);
+        return reached;
+    }
+
+    // From the start on the plaza: up onto the road's upper row, then west until the pedlar's stall stops the party.
+    static void WalkToThePedlar(MenuRun& m) {
+        ASSERT_TRUE(Walk(
+            m, MenuRun::kUp, [&] { return Me(m).posY <= 6 * 32 + 20; }, 90))
+            << Me(m).posY;
+        float last = -1;
+        int still = 0;
+        ASSERT_TRUE(Walk(
+            m, MenuRun::kLeft,
+            [&] {
+                still = Me(m).posX == last ? still + 1 : 0;
+                last = Me(m).posX;
+                return still >= 6;
+            },
+            240));
+        ASSERT_EQ(Me(m).cellX, 6) << "stopped by the pedlar, x " << Me(m).posX;
+        ASSERT_EQ(Me(m).cellY, 6);
+    }
+
+    // Confirm, facing them, until the event's first message has typed out and been closed and `screen` is open.
+    static void TalkUntil(MenuRun& m, eMenuType screen, const char* firstWords) {
+        m.Key(MenuRun::kConfirm);
+        ASSERT_TRUE(m.Until([&] { return Field(m).IsMessageActive(); }, 60)) << "no one answers";
+        ASSERT_TRUE(m.Until([&] { return Shown(m).find(firstWords) != std::string::npos; }, 300)) << Shown(m);
+        ASSERT_TRUE(m.PressUntil(
+            MenuRun::kConfirm, [&] { return m.screen() == screen; }, 30))
+            << Shown(m);
+        m.Updates(20);
+    }
+
+    // After the screen closes the event's script goes on with its last message; confirm closes it.
+    static void ScriptGoesOnWith(MenuRun& m, const char* words) {
+        ASSERT_TRUE(m.Until([&] { return Shown(m).find(words) != std::string::npos; }, 300))
+            << "shown: " << Shown(m) << ", menu " << m.screen();
+        ASSERT_TRUE(m.PressUntil(
+            MenuRun::kConfirm, [&] { return Walking(m); }, 30));
+    }
+
+    static int InBag(MenuRun& m, int item) { return m.game().state.bag.counts[item]; }
+    static JobsMenuListControl* List(MenuRun& m) {
+        MenuWidget* widget = m.menus().IsOpen() ? m.menus().currentScreen_->widget() : nullptr;
+        return widget != nullptr ? static_cast<JobsMenuListControl*>(widget->GetItem(MenuShop::kListID)) : nullptr;
+    }
+    // The centre of the running list's entry that shows the item's name.
+    static bool EntryOf(MenuRun& m, int item, float& x, float& y) {
+        JobsMenuListControl* list = List(m);
+        const char* name = m.game().GetItemData(item)->name;
+        if (list == nullptr || name == nullptr) return false;
+        for (int i = 0; i < list->itemCount; ++i) {
+            if (list->items[i].message == nullptr || std::strcmp(list->items[i].message, name) != 0) continue;
+            const fVector2 at = list->owner->CalcTouchPos(list, i);
+            x = list->position.x + at.x;
+            y = list->position.y + at.y;
+            return true;
+        }
+        return false;
+    }
+    // A tap selects a row, a second tap confirms it.
+    static void Choose(MenuRun& m, float x, float y) {
+        m.TapAt(x, y);
+        if (m.screen() == kMenuShop) m.TapAt(x, y);
+    }
+    // One piece of the item sells for half its price, at least 1; 5 for a piece flagged so, nothing for another.
+    static int SellPrice(MenuRun& m, int item) {
+        const ITEM_DATA* record = m.game().GetItemData(item);
+        if ((record->flags & static_cast<int>(ItemFlag::SellsForNothing)) != 0) return 0;
+        if ((record->flags & static_cast<int>(ItemFlag::SellsForFive)) != 0) return 5;
+        return std::max(1, std::max(1, record->price) / 2);
+    }
+
+    std::string folder_;
+};
+
+// The pedlar's shop opened by his event: two tonics bought and one sold by touch, then a clear drop bought and a
+// piece sold by the pad alone; each time, closing the shop lets his script go on to its farewell.
+TEST_F(MenuShopNamePlay, ThePedlarSellsAndBuysByTouchAndByPadAndHisScriptGoesOn) {
+    MenuRun m(folder_);
+    NewGame(m);
+    m.game().state.money = 1000;
+    const int tonics = InBag(m, kTonic);
+    WalkToThePedlar(m);
+    ASSERT_NE(Field(m).GetCharaOfEventID(kPedlarEvent), nullptr);
+
+    // By touch.
+    TalkUntil(m, kMenuShop, "Tonics, caps");
+    EXPECT_EQ(m.game().state.shop.count, 6);
+    EXPECT_EQ(MenuShop::type_, MenuShop::kModeBuy);
+    m.Screenshot("town-shop-buy");
+    Choose(m, kRowX, RowY(0));
+    ASSERT_EQ(m.screen(), kMenuShopNumSelect);
+    EXPECT_EQ(MenuShop::itemID_, kTonic);
+    m.TapAt(kUpX, kUpY);
+    m.Screenshot("town-shop-quantity");
+    m.TapAt(kDecideX, kDecideY);
+    ASSERT_EQ(m.screen(), kMenuShop);
+    EXPECT_EQ(InBag(m, kTonic), tonics + 2);
+    EXPECT_EQ(m.game().GetMoney(), 1000 - 2 * kTonicPrice);
+
+    m.TapAt(kSellTabX, kTabY);
+    ASSERT_EQ(MenuShop::type_, MenuShop::kModeSell);
+    float x = 0, y = 0;
+    ASSERT_TRUE(EntryOf(m, kTonic, x, y)) << "the bag list shows the tonics";
+    m.Screenshot("town-shop-sell");
+    Choose(m, x, y);
+    ASSERT_EQ(m.screen(), kMenuShopNumSelect);
+    m.TapAt(kDecideX, kDecideY);
+    ASSERT_EQ(m.screen(), kMenuShop);
+    EXPECT_EQ(InBag(m, kTonic), tonics + 1);
+    const int afterTouch = 1000 - 2 * kTonicPrice + kTonicPrice / 2;
+    EXPECT_EQ(m.game().GetMoney(), afterTouch);
+    m.TapAt(kBackX, kBackY);
+    ScriptGoesOnWith(m, "Safe roads");
+
+    // By the pad: the cursor starts on the list's first row; down, confirm, up, confirm buys two clear drops; the
+    // next-tab key turns to the bag, confirm and confirm sell one piece of its first row; cancel leaves.
+    const int drops = InBag(m, kClearDrop);
+    TalkUntil(m, kMenuShop, "Tonics, caps");
+    m.Key(MenuRun::kDown);
+    m.Key(MenuRun::kConfirm);
+    ASSERT_EQ(m.screen(), kMenuShopNumSelect) << "row " << MenuShop::touchID_;
+    EXPECT_EQ(MenuShop::itemID_, kClearDrop);
+    m.Key(MenuRun::kUp);
+    m.Key(MenuRun::kConfirm);
+    ASSERT_EQ(m.screen(), kMenuShop);
+    EXPECT_EQ(InBag(m, kClearDrop), drops + 2);
+    EXPECT_EQ(m.game().GetMoney(), afterTouch - 2 * kClearDropPrice);
+
+    m.Key(kPadTabNext);
+    ASSERT_EQ(MenuShop::type_, MenuShop::kModeSell);
+    m.Key(MenuRun::kConfirm);
+    ASSERT_EQ(m.screen(), kMenuShopNumSelect) << "row " << MenuShop::touchID_;
+    const int sold = MenuShop::itemID_;
+    const int held = InBag(m, sold), money = m.game().GetMoney();
+    m.Key(MenuRun::kConfirm);
+    ASSERT_EQ(m.screen(), kMenuShop);
+    EXPECT_EQ(InBag(m, sold), held - 1);
+    EXPECT_EQ(m.game().GetMoney(), money + SellPrice(m, sold));
+    m.Key(MenuRun::kCancel);
+    ScriptGoesOnWith(m, "Safe roads");
+}
+
+// The scribe's name entry: a name typed into the host's editor by touch, then another by the pad alone; the last
+// survives a save from the main menu and a new run of the game on the same folder, whose load list shows the slot.
+TEST_F(MenuShopNamePlay, TheScribeTakesANameThatSurvivesASaveAndARestart) {
+    {
+        MenuRun m(folder_);
+        NewGame(m);
+        WalkToThePedlar(m);
+        ASSERT_NE(Field(m).GetCharaOfEventID(kScribeEvent), nullptr);
+        m.Key(MenuRun::kUp);  // turn to the scribe
+        ASSERT_EQ(Me(m).cellY, 6);
+
+        // By touch: the text field opens the host's editor with the offered name.
+        TalkUntil(m, kMenuNameEntry, "town's ledger");
+        m.TapAt(kNameFieldX, kNameFieldY);
+        ASSERT_TRUE(m.run().Host().Entry().open) << "the editor opens";
+        EXPECT_EQ(m.run().Host().Entry().text, "Teo");
+        m.run().Host().TypeText("Wren");
+        m.run().Host().FinishTextEntry();
+        m.Updates(4);
+        m.Screenshot("town-name-entry");
+        m.TapAt(kNameOkX, kNameOkY);
+        ScriptGoesOnWith(m, "ledger will remember");
+        EXPECT_STREQ(m.game().GetMember(kLeader)->name, "Wren");
+
+        // By the pad: the cursor starts on OK; up twice to the text field, confirm opens the editor; down twice and
+        // confirm take the name.
+        TalkUntil(m, kMenuNameEntry, "town's ledger");
+        m.Key(MenuRun::kUp);
+        m.Key(MenuRun::kUp);
+        m.Key(MenuRun::kConfirm);
+        ASSERT_TRUE(m.run().Host().Entry().open) << "the editor opens from the pad";
+        m.run().Host().TypeText("Isaura");
+        m.run().Host().FinishTextEntry();
+        m.Updates(4);
+        m.Key(MenuRun::kDown);
+        m.Key(MenuRun::kDown);
+        m.Key(MenuRun::kConfirm);
+        ScriptGoesOnWith(m, "ledger will remember");
+        EXPECT_STREQ(m.game().GetMember(kLeader)->name, "Isaura");
+
+        // Saved in the first slot from the main menu.
+        m.run().Host().PressBack();
+        ASSERT_TRUE(m.Until([&] { return m.screen() == kMenuMain; }, 60));
+        m.Updates(10);
+        m.TapAt(572, 240);
+        ASSERT_TRUE(m.Until([&] { return m.screen() == kMenuSave; }, 60));
+        m.Updates(10);
+        // An empty slot is written at once, without asking.
+        m.TapAt(kSlotX, FirstSlotY(m));
+        if (m.screen() == kMenuSave && !m.DialogOpen()) m.TapAt(kSlotX, FirstSlotY(m));
+        ASSERT_TRUE(m.Until([&] { return m.DialogOpen(); }));
+        EXPECT_EQ(m.DialogText(), m.Message(kMessageSaved));
+        ASSERT_TRUE(m.game().slotTable.slots[0].exists);
+    }
+
+    MenuRun m(folder_);
+    ASSERT_TRUE(m.AtTitle());
+    m.TapAt(kAnywhereX, kAnywhereY);
+    for (int i = 0; i < 4 && m.screen() != kMenuLoad; ++i) m.TapAt(320, 264);  // Load, above New Game
+    ASSERT_EQ(m.screen(), kMenuLoad);
+    m.Updates(30);
+    m.Screenshot("town-load-list");
+    EXPECT_TRUE(m.game().slotTable.slots[0].exists);
+    EXPECT_FALSE(m.game().slotTable.slots[1].exists);
+    m.TapAt(kSlotX, FirstSlotY(m));
+    if (m.screen() == kMenuLoad) m.TapAt(kSlotX, FirstSlotY(m));
+    ASSERT_EQ(m.screen(), kMenuLoadConfirm);
+    m.TapAt(kYesX, kYesY);
+    ASSERT_TRUE(m.Until([&] { return m.DialogOpen(); }));
+    for (int i = 0; i < 8 && m.DialogOpen(); ++i) m.TapAt(kAnywhereX, kAnywhereY);
+    ASSERT_TRUE(m.Until([&] { return Walking(m); }, 900)) << "mode " << m.mode();
+    EXPECT_STREQ(m.game().GetMember(kLeader)->name, "Isaura");
+}
+
+}  // namespace
