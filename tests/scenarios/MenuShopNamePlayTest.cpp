@@ -10,13 +10,23 @@
 #include <functional>
 #include <string>
 
+#include "battle/BattleClass.h"
 #include "field/FieldClass2.h"
 #include "game/scenes/MainMode.h"
 #include "game/services/Managers.h"
+#include "game/services/MonsterBook.h"
+#include "menu/MenuMap.h"
+#include "menu/MenuMonsterBook.h"
 #include "menu/MenuNameEntry.h"
 #include "menu/MenuSaveLoad.h"
 #include "menu/MenuShop.h"
+#include "menu/parts/ConfigListWindow.h"
+#include "menu/parts/MapParts.h"
+#include "qelFramework/graphics/Texture.h"
+#include "qelFramework/graphics/TextureManager.h"
 #include "tests/scenarios/MenuRun.h"
+#include "ui/JobsMenuButton.h"
+#include "ui/JobsMenuConfigListControl.h"
 #include "ui/JobsMenuListControl.h"
 #include "ui/MenuWidget.h"
 
@@ -26,13 +36,16 @@ namespace fs = std::filesystem;
 using namespace menu;
 
 // Host pad bits beyond MenuRun's.
-constexpr int kPadTabNext = 0x100;
+constexpr int kPadTabNext = 0x100, kPadGridPrevious = 0x400;
 
 // The pedlar (event 60) and the scribe (61) of sample/TownShop.cpp, and the pedlar's stock.
 constexpr int kPedlarEvent = 60, kScribeEvent = 61;
 constexpr int kTonic = 1, kClearDrop = 3;
 constexpr int kTonicPrice = 40, kClearDropPrice = 120;
 constexpr int kLeader = 0;
+// The elder's map, and the wide world (48 x 32 cells) with the town's mark at (21, 16).
+constexpr int kWayfarersMap = 259;
+constexpr int kWorldWidth = 48, kWorldTownX = 21;
 
 // Places on the 640 x 384 screen: the buy list's rows, the tabs, the quantity screen's buttons, every screen's back
 // button; the name entry's text field and OK button; the save list's first entry and the confirmations' yes.
@@ -303,6 +316,148 @@ TEST_F(MenuShopNamePlay, TheScribeTakesANameThatSurvivesASaveAndARestart) {
     for (int i = 0; i < 8 && m.DialogOpen(); ++i) m.TapAt(kAnywhereX, kAnywhereY);
     ASSERT_TRUE(m.Until([&] { return Walking(m); }, 900)) << "mode " << m.mode();
     EXPECT_STREQ(m.game().GetMember(kLeader)->name, "Isaura");
+}
+
+// Out in the world with the elder's map: a battle on the meadows won with the pad, then the map screen opened from
+// the field's world-map button, pinched, dragged and centred on the town by touch and zoomed by the pad, and the
+// bestiary, opened from the options, showing a monster of that battle on its background.
+TEST_F(MenuShopNamePlay, AfterAWonBattleTheMapPansAndZoomsAndTheBestiaryShowsTheMonster) {
+    MenuRun m(folder_);
+    NewGame(m);
+    FieldClass2& field = Field(m);
+    // West along the road to the elder, who gives the party her map.
+    ASSERT_TRUE(Walk(
+        m, MenuRun::kLeft, [&] { return Me(m).posX <= 8 * 32 + 20; }, 90));
+    ASSERT_TRUE(m.PressUntil(
+        MenuRun::kConfirm, [&] { return m.game().GetItemHaveCount(kWayfarersMap) == 1 && Walking(m); }, 60));
+    // The gate's own line: out onto the meadows beside the town's mark.
+    field.SetMapChangeSelect(2, 0, 22, 16, 3, 0, 0);
+    ASSERT_TRUE(m.Until([&] { return field.currentMapId == 2 && Walking(m); }, 900));
+    for (int monster = 1; monster < 16; ++monster) m.game().systemSave.SetKillCount(monster, 0);
+
+    // Back and forth until a battle starts; every command menu is answered with Attack on the first enemy.
+    bool started = false;
+    for (int leg = 0; leg < 40 && !started; ++leg) {
+        started = Walk(
+            m, leg % 2 == 0 ? MenuRun::kRight : MenuRun::kLeft,
+            [&] { return m.mode() == static_cast<int>(MainMode::Battle) || field.mode != ToCode(FieldMode::Main); },
+            60);
+    }
+    ASSERT_TRUE(started);
+    BattleClass& battle = m.game().battle;
+    const auto inBattle = [&] { return m.mode() == static_cast<int>(MainMode::Battle); };
+    ASSERT_TRUE(m.Until([&] { return inBattle() && battle.flow.sceneState == btl::SceneState::Main; }, 900));
+    bool won = false;
+    for (int n = 0; n < 6000 && inBattle(); n += 4) {
+        won = won || battle.flow.resultFlags.Has(btl::ResultFlag::Victory);
+        if (battle.commandMenu.menuOpen != 0 && battle.commandMenu.menuActor != nullptr) {
+            m.Key(MenuRun::kConfirm);
+            m.Key(MenuRun::kConfirm);
+        } else if (won) {
+            m.Key(MenuRun::kConfirm);
+        } else {
+            m.Updates(4);
+        }
+    }
+    ASSERT_TRUE(won);
+    ASSERT_TRUE(m.Until([&] { return Walking(m); }, 900)) << "mode " << m.mode();
+    ASSERT_GE(battle.rewards.defeatedCount, 1);
+    const int defeated = battle.rewards.defeatedIds[0];
+    EXPECT_GE(m.game().systemSave.KillCount(defeated), 1);
+
+    // The map by touch: the world-map button shows once the map's name has gone.
+    m.Key(MenuRun::kUp);
+    ASSERT_TRUE(m.Until(
+        [&] {
+            const JobsMenuButton* button = field.controls.buttons[kButtonWorldMap];
+            return button != nullptr && button->isVisible;
+        },
+        450));
+    m.TapAt(60, 60);
+    ASSERT_TRUE(m.Until([&] { return m.screen() == kMenuMap; }, 60));
+    m.Updates(4);
+    auto* map = static_cast<MenuMap*>(m.menus().currentScreen_);
+    parts::map::WorldMapImage* image = map->image();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(GetTexture(parts::map::kWorldMapTextureSlot)->HasName());
+    // Two fingers 100 apart moved to 160: zoom 1.6.
+    m.run().Touch(0, 0, 100, 200);
+    m.Updates(2);
+    m.run().Touch(0, 1, 200, 200);
+    m.Updates(2);
+    for (int i = 1; i <= 6; ++i) {
+        m.run().Touch(1, 1, 200 + 10.0f * static_cast<float>(i), 200);
+        m.Updates(1);
+    }
+    m.run().Touch(2, 1, 260, 200);
+    m.run().Touch(2, 0, 100, 200);
+    m.Updates(3);
+    EXPECT_NEAR(image->getZoom().x, 1.6f, 1e-4);
+    // One finger drags the zoomed image 30 right and 20 down, as far as it still covers its rectangle.
+    const fVector2 pinched = image->getPosition();
+    m.run().Touch(0, 0, 150, 250);
+    m.Updates(2);
+    for (int i = 1; i <= 5; ++i) {
+        m.run().Touch(1, 0, 150 + 6.0f * static_cast<float>(i), 250 + 4.0f * static_cast<float>(i));
+        m.Updates(1);
+    }
+    m.run().Touch(2, 0, 180, 270);
+    m.Updates(3);
+    EXPECT_NEAR(image->getPosition().x, std::min(0.0f, pinched.x + 30), 1e-3);
+    EXPECT_NEAR(image->getPosition().y, std::min(72.0f, pinched.y + 20), 1e-3);
+    // The town is the first tab's one place: the information bar names it; a tap on its row centres on it.
+    const JobsMenuListControl* places = map->areaList()->list();
+    ASSERT_GE(places->itemCount, 1);
+    ASSERT_NE(places->items[0].message, nullptr);
+    EXPECT_STREQ(places->items[0].message, "Emberford");
+    m.TapAt(480, 86);
+    m.TapAt(480, 86);
+    const float cw = 320 * image->getZoom().x / kWorldWidth;
+    EXPECT_NEAR(image->getPosition().x, 160 - kWorldTownX * cw, 1e-3);
+    m.Screenshot("world-map");
+    m.TapAt(kBackX, kBackY);
+    ASSERT_TRUE(m.Until([&] { return Walking(m); }, 60));
+    EXPECT_FALSE(GetTexture(parts::map::kWorldMapTextureSlot)->HasName());
+
+    // The map by the pad: the grid key opens it, the next-tab key zooms in by 0.2, the back key closes it.
+    m.Key(kPadGridPrevious);
+    ASSERT_TRUE(m.Until([&] { return m.screen() == kMenuMap; }, 60));
+    m.Updates(4);
+    image = static_cast<MenuMap*>(m.menus().currentScreen_)->image();
+    m.Key(kPadTabNext);
+    m.Key(kPadTabNext);
+    EXPECT_NEAR(image->getZoom().x, 1.4f, 1e-4);
+    m.run().Host().PressBack();
+    ASSERT_TRUE(m.Until([&] { return Walking(m); }, 60));
+
+    // The bestiary from the options: the pad down to its row and confirm; the list's first entry is the monster.
+    m.run().Host().PressBack();
+    ASSERT_TRUE(m.Until([&] { return m.screen() == kMenuMain; }, 60));
+    m.Updates(10);
+    m.TapAt(572, 188);
+    ASSERT_TRUE(m.Until([&] { return m.screen() == kMenuConfig; }, 60));
+    auto* options = static_cast<JobsMenuConfigListControl*>(m.Find(kItemConfigList));
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(m.PressUntil(
+        MenuRun::kDown, [&] { return options->selectRow == parts::config::kRowBestiary; }, 14));
+    m.Key(MenuRun::kConfirm);
+    ASSERT_TRUE(m.Until([&] { return m.screen() == kMenuBestiary; }, 60));
+    m.Updates(10);
+    MonsterBook& book = *MonsterBook::getInstance();
+    ASSERT_GE(book.listCount, 1);
+    EXPECT_EQ(book.getData(book.list[0])->id, defeated);
+    m.Screenshot("bestiary-list-after-battle");
+    m.Key(MenuRun::kConfirm);
+    ASSERT_TRUE(m.Until([&] { return m.screen() == kMenuMonsterPicture; }, 60));
+    m.Updates(20);
+    EXPECT_EQ(MenuMonsterBookBase::selectMonsterID_, defeated);
+    EXPECT_TRUE(m.game().systemSave.Viewed(defeated));
+    EXPECT_NE(battle.background.bgEffect, nullptr) << "its battle background";
+    EXPECT_TRUE(GetTexture(MenuMonsterPicture::kPictureTextureSlot)->HasName()) << "its picture";
+    m.Screenshot("bestiary-picture-after-battle");
+    m.TapAt(kBackX, kBackY);
+    ASSERT_TRUE(m.Until([&] { return m.screen() == kMenuBestiary; }, 60));
+    EXPECT_EQ(battle.background.bgEffect, nullptr);
 }
 
 }  // namespace
