@@ -13,8 +13,10 @@
 #include "battle/BattleClass.h"
 #include "field/FieldClass2.h"
 #include "game/scenes/MainMode.h"
+#include "game/scenes/TitleState.h"
 #include "game/services/Managers.h"
 #include "game/services/MonsterBook.h"
+#include "game/services/SoundPlayer.h"
 #include "menu/MenuMap.h"
 #include "menu/MenuMonsterBook.h"
 #include "menu/MenuNameEntry.h"
@@ -28,6 +30,7 @@
 #include "ui/JobsMenuButton.h"
 #include "ui/JobsMenuConfigListControl.h"
 #include "ui/JobsMenuListControl.h"
+#include "ui/JobsMenuScrollBar.h"
 #include "ui/MenuWidget.h"
 
 namespace {
@@ -59,6 +62,13 @@ constexpr float kBackX = 596, kBackY = 364;
 constexpr float kNameFieldX = 512, kNameFieldY = 66, kNameOkX = 470, kNameOkY = 180;
 constexpr float kSlotX = 300, kYesX = 505, kYesY = 168;
 constexpr float kAnywhereX = 320, kAnywhereY = 192;
+// The title's icons (64 units square), the sound test's first row and its play and stop button, the help list's rows.
+constexpr float kSoundTestIconX = 540, kHelpIconX = 610, kTitleIconY = 284;
+constexpr float kSoundRowX = 360, kFirstSoundRowY = 90, kPlayStopX = 85, kPlayStopY = 202;
+constexpr float kHelpRowX = 300;
+float HelpRowY(int row) {
+    return 90 + 44 * static_cast<float>(row);
+}
 
 // The save and load lists' first slot, moved by the list's scroll.
 float FirstSlotY(MenuRun& m) {
@@ -458,6 +468,80 @@ TEST_F(MenuShopNamePlay, AfterAWonBattleTheMapPansAndZoomsAndTheBestiaryShowsThe
     m.TapAt(kBackX, kBackY);
     ASSERT_TRUE(m.Until([&] { return m.screen() == kMenuBestiary; }, 60));
     EXPECT_EQ(battle.background.bgEffect, nullptr);
+}
+
+// The title of a game that has a cleared save: the sound test plays a tune (heard in the mixed sound) and stops it
+// by touch and by the pad; the help's longest topic opens by touch and its page scrolls under the finger, and the pad
+// opens it again.
+TEST_F(MenuShopNamePlay, TheTitlesSoundTestPlaysAndItsHelpPagesScroll) {
+    {
+        MenuRun m(folder_);
+        NewGame(m);
+        m.game().state.fieldFlagWord |= static_cast<uint16_t>(FieldFlagWord::GameCleared);  // as an ending leaves it
+        ASSERT_EQ(m.game().SaveGameData(0), 1);
+    }
+    MenuRun m(folder_);
+    ASSERT_TRUE(m.AtTitle());
+    m.TapAt(kAnywhereX, kAnywhereY);
+    m.Updates(30);
+
+    // The sound test: a tap on the first row plays its tune, a tap on the stop button stops it; the back button
+    // brings the title's music back.
+    const SoundPlayerData& tune = *SoundPlayer::getInstance()->getData(0);
+    ASSERT_GE(tune.bgmID, 1);
+    m.TapAt(kSoundTestIconX, kTitleIconY);
+    ASSERT_TRUE(m.Until([&] { return m.screen() == kMenuSoundTest; }, 60)) << "the title shows the sound test";
+    m.Updates(20);
+    EXPECT_EQ(m.game().sound.nowBGM, 0) << "the title's music stops";
+    m.TapAt(kSoundRowX, kFirstSoundRowY);
+    ASSERT_TRUE(m.Until([&] { return m.game().sound.nowBGM == tune.bgmID; }, 60));
+    m.Updates(30);
+    EXPECT_GT(m.MusicLevel(), 100.0) << "the tune is heard";
+    m.Screenshot("title-sound-test");
+    m.TapAt(kPlayStopX, kPlayStopY);
+    ASSERT_TRUE(m.Until([&] { return m.game().sound.nowBGM == 0; }, 60));
+    m.Updates(30);
+    m.MusicLevel();  // what the host had queued before the stop
+    EXPECT_LT(m.MusicLevel(), 10.0) << "and stops";
+    // By the pad: confirm on the list's row plays it, confirm again stops it, cancel leaves.
+    m.Key(MenuRun::kConfirm);
+    ASSERT_TRUE(m.Until([&] { return m.game().sound.nowBGM == tune.bgmID; }, 60)) << "the pad plays it";
+    m.Key(MenuRun::kConfirm);
+    ASSERT_TRUE(m.Until([&] { return m.game().sound.nowBGM == 0; }, 60)) << "the pad stops it";
+    m.Key(MenuRun::kCancel);
+    ASSERT_TRUE(m.Until([&] { return !m.menus().IsOpen(); }, 60));
+    EXPECT_TRUE(m.Until([&] { return m.game().sound.nowBGM == kTitleMusic; }, 60));
+
+    // The help: the longest topic's page scrolls up under a slow drag, and back leads to the list, then out.
+    constexpr int kLongTopic = 5;
+    m.TapAt(kHelpIconX, kTitleIconY);
+    ASSERT_TRUE(m.Until([&] { return m.screen() == kMenuHelp; }, 60));
+    m.Updates(10);
+    m.TapAt(kHelpRowX, HelpRowY(kLongTopic));
+    if (m.screen() == kMenuHelp) m.TapAt(kHelpRowX, HelpRowY(kLongTopic));
+    ASSERT_EQ(m.screen(), kMenuHelpPage);
+    EXPECT_EQ(m.game().state.helpTopic, kLongTopic);
+    const MenuItem* page = m.Find(kItemScrollWindow);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->scroll.y, 0.0f);
+    m.run().Drag(300, 300, 300, 140, 40);
+    m.Updates(30);
+    EXPECT_LT(page->scroll.y, -100.0f) << "the page follows the finger up";
+    const auto* bar = static_cast<const JobsMenuScrollBar*>(m.Find(kItemScrollBar));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GT(bar->range, 0) << "the text is taller than its window";
+    EXPECT_EQ(bar->value, static_cast<int>(-page->scroll.y)) << "the bar follows the text";
+    m.Screenshot("title-help-page");
+    m.TapAt(kBackX, kBackY);
+    ASSERT_EQ(m.screen(), kMenuHelp);
+    // By the pad: the list keeps the topic that was read; confirm opens it again, cancel and cancel leave.
+    m.Key(MenuRun::kConfirm);
+    ASSERT_EQ(m.screen(), kMenuHelpPage);
+    EXPECT_EQ(m.game().state.helpTopic, kLongTopic);
+    m.Key(MenuRun::kCancel);
+    ASSERT_EQ(m.screen(), kMenuHelp);
+    m.Key(MenuRun::kCancel);
+    EXPECT_TRUE(m.Until([&] { return !m.menus().IsOpen(); }, 60));
 }
 
 }  // namespace
