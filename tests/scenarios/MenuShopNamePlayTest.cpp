@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "battle/BattleClass.h"
@@ -330,7 +331,7 @@ TEST_F(MenuShopNamePlay, TheScribeTakesANameThatSurvivesASaveAndARestart) {
 
 // Out in the world with the elder's map: a battle on the meadows won with the pad, then the map screen opened from
 // the field's world-map button, pinched, dragged and centred on the town by touch and zoomed by the pad, and the
-// bestiary, opened from the options, showing a monster of that battle on its background.
+// bestiary, opened from the options, listing the kinds of that battle and showing the first on its background.
 TEST_F(MenuShopNamePlay, AfterAWonBattleTheMapPansAndZoomsAndTheBestiaryShowsTheMonster) {
     MenuRun m(folder_);
     NewGame(m);
@@ -371,9 +372,11 @@ TEST_F(MenuShopNamePlay, AfterAWonBattleTheMapPansAndZoomsAndTheBestiaryShowsThe
     }
     ASSERT_TRUE(won);
     ASSERT_TRUE(m.Until([&] { return Walking(m); }, 900)) << "mode " << m.mode();
+    // The kinds of monster that fell, each counted in the system record.
     ASSERT_GE(battle.rewards.defeatedCount, 1);
-    const int defeated = battle.rewards.defeatedIds[0];
-    EXPECT_GE(m.game().systemSave.KillCount(defeated), 1);
+    std::set<int> defeated;
+    for (int i = 0; i < battle.rewards.defeatedCount; ++i) defeated.insert(battle.rewards.defeatedIds[i]);
+    for (const int monster : defeated) EXPECT_GE(m.game().systemSave.KillCount(monster), 1) << monster;
 
     // The map by touch: the world-map button shows once the map's name has gone.
     m.Key(MenuRun::kUp);
@@ -422,6 +425,14 @@ TEST_F(MenuShopNamePlay, AfterAWonBattleTheMapPansAndZoomsAndTheBestiaryShowsThe
     EXPECT_STREQ(places->items[0].message, "Emberford");
     m.TapAt(480, 86);
     m.TapAt(480, 86);
+    const parts::map::MapChipData* town = nullptr;
+    for (int i = 0; i < map->placeCount(); ++i) {
+        if (map->places()[i].valid != 0 && map->places()[i].pointType == MenuMap::kPointTypeFirst)
+            town = &map->places()[i];
+    }
+    ASSERT_NE(town, nullptr);
+    EXPECT_EQ(town->cellX, kWorldTownX);
+    EXPECT_EQ(image->getPointNameIndex(), town->nameID) << "the cursor stands on the town's point";
     const float cw = 320 * image->getZoom().x / kWorldWidth;
     EXPECT_NEAR(image->getPosition().x, 160 - kWorldTownX * cw, 1e-3);
     m.Screenshot("world-map");
@@ -455,13 +466,15 @@ TEST_F(MenuShopNamePlay, AfterAWonBattleTheMapPansAndZoomsAndTheBestiaryShowsThe
     m.Updates(10);
     MonsterBook& book = *MonsterBook::getInstance();
     ASSERT_GE(book.listCount, 1);
-    EXPECT_EQ(book.getData(book.list[0])->id, defeated);
+    ASSERT_EQ(book.listCount, static_cast<int>(defeated.size())) << "one entry for each kind that fell";
+    const int first = book.getData(book.list[0])->id;
+    EXPECT_EQ(defeated.count(first), 1u) << first;
     m.Screenshot("bestiary-list-after-battle");
     m.Key(MenuRun::kConfirm);
     ASSERT_TRUE(m.Until([&] { return m.screen() == kMenuMonsterPicture; }, 60));
     m.Updates(20);
-    EXPECT_EQ(MenuMonsterBookBase::selectMonsterID_, defeated);
-    EXPECT_TRUE(m.game().systemSave.Viewed(defeated));
+    EXPECT_EQ(MenuMonsterBookBase::selectMonsterID_, first);
+    EXPECT_TRUE(m.game().systemSave.Viewed(first));
     EXPECT_NE(battle.background.bgEffect, nullptr) << "its battle background";
     EXPECT_TRUE(GetTexture(MenuMonsterPicture::kPictureTextureSlot)->HasName()) << "its picture";
     m.Screenshot("bestiary-picture-after-battle");
