@@ -44,7 +44,7 @@ constexpr int kPadTabNext = 0x100, kPadGridPrevious = 0x400;
 
 // The pedlar (event 60) and the scribe (61) of sample/TownShop.cpp, and the pedlar's stock.
 constexpr int kPedlarEvent = 60, kScribeEvent = 61;
-constexpr int kTonic = 1, kClearDrop = 3;
+constexpr int kTonic = 1, kClearDrop = 3, kBoneKnife = 10;
 constexpr int kTonicPrice = 40, kClearDropPrice = 120;
 constexpr int kLeader = 0;
 // The elder's map, and the wide world (48 x 32 cells) with the town's mark at (21, 16).
@@ -202,6 +202,13 @@ TEST_F(MenuShopNamePlay, ThePedlarSellsAndBuysByTouchAndByPadAndHisScriptGoesOn)
     EXPECT_EQ(m.game().state.shop.count, 6);
     EXPECT_EQ(MenuShop::type_, MenuShop::kModeBuy);
     m.Screenshot("town-shop-buy");
+    // Looking at a knife: the party reacts to it, and nobody's record changes.
+    const MEMBER_STATUS before = *m.game().GetPartyMemberData(0);
+    m.TapAt(kRowX, RowY(3));
+    EXPECT_EQ(MenuShop::itemID_, kBoneKnife);
+    m.Updates(10);
+    m.Screenshot("town-shop-buy-knife");
+    EXPECT_EQ(std::memcmp(&before, m.game().GetPartyMemberData(0), sizeof before), 0);
     Choose(m, kRowX, RowY(0));
     ASSERT_EQ(m.screen(), kMenuShopNumSelect);
     EXPECT_EQ(MenuShop::itemID_, kTonic);
