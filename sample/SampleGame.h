@@ -11,7 +11,8 @@
 
 namespace content {
 class MasterDataWriter;
-}
+struct Event;
+}  // namespace content
 
 // The builders of the sample pack, one per topic; each adds its files to the pack.
 namespace sample {
@@ -85,6 +86,8 @@ inline constexpr int kWayfarersMap = 259, kMapGivenFlag = 10;
 // The temporary variable that an arrival event sets, so that it runs once per arrival.
 inline constexpr int kArrivalVariable = 5;
 
+// The town's pedlar, whose event opens the shop, and its scribe, who asks for the leader's name (TownShop.cpp).
+void AddTownShop(std::vector<content::Event>& events);
 // The field's maps, chip sets, constants and common events.
 void AddField(content::PackWriter& pack);
 // The menus' wallpapers and the help pages' picture, which the help text names.
