@@ -29,6 +29,10 @@ void AddSounds(content::PackWriter& pack);
 void AddBattleTables(content::MasterDataWriter& boot);
 void AddBattleFormations(std::map<int, content::Formation>& formations);
 void AddBattle(content::PackWriter& pack);
+// The battle screen's digits (system image 1), its effect set 0 (the number popup) and its tunes (BattleScreen.cpp).
+content::Bytes BattleDigitsImage();
+std::vector<content::Bytes> BattleSystemEffects();
+void AddBattleSounds(content::PackWriter& pack);
 void AddEffects(content::PackWriter& pack);
 // The monsters' battle pictures and the battle backgrounds' pictures (MenuMonsters.cpp).
 void AddMonsterPictures(content::PackWriter& pack);
