@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "battle/BattleClass.h"
 #include "field/FieldClass2.h"
 #include "game/scenes/MainMode.h"
@@ -217,8 +219,9 @@ void ExpectWholeMonsters(BattleClass& b) {
 class BattlePlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ =
-            ::testing::TempDir() + "battle-play-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        // The process id keeps runs of the same test in other builds on this machine out of the folder.
+        folder_ = ::testing::TempDir() + "battle-play-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + std::to_string(getpid());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
