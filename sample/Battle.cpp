@@ -97,6 +97,7 @@ void AddBattle(content::PackWriter& pack) {
     // The blows' sound effects: a swing that lands and a heavier one.
     pack.Add("snd2_12.dat", Thud(520.0, 180.0, 0.12));
     pack.Add("snd2_13.dat", Thud(300.0, 90.0, 0.18));
+    AddBattleSounds(pack);
 }
 
 }  // namespace sample

@@ -36,6 +36,10 @@ void AddJobFormations(std::map<int, content::Formation>& formations);
 void AddJobScripts(std::map<int, content::Bytes>& monsters);
 inline constexpr int kPilferCommand = 58, kTradePlacesCommand = 59, kPilferAbility = 58;
 inline constexpr int kGleamImp = 60, kHollowImp = 61, kImpFormation = 60, kImpGroup = 30;
+// The battle screen's digits (system image 1), its effect set 0 (the number popup) and its tunes (BattleScreen.cpp).
+content::Bytes BattleDigitsImage();
+std::vector<content::Bytes> BattleSystemEffects();
+void AddBattleSounds(content::PackWriter& pack);
 void AddEffects(content::PackWriter& pack);
 // The monsters' battle pictures and the battle backgrounds' pictures (MenuMonsters.cpp).
 void AddMonsterPictures(content::PackWriter& pack);

@@ -19,6 +19,7 @@ constexpr int kRate = 32000;
 constexpr int kTitleMusic = 56;
 constexpr int kVictoryJingle = 1;
 constexpr int kTownMusic = 2;
+constexpr int kBattleMusic = 1;  // BattleScreen.cpp
 
 // A note: MIDI key (0 rest), start and length in beats.
 struct Note {
@@ -182,7 +183,7 @@ std::string SoundName(int kind, int id) {
 }  // namespace
 
 void AddSounds(content::PackWriter& pack) {
-    pack.Add("bgm_loop.dat", LoopTable(kTitleMusic + 1, {kTitleMusic, kTownMusic}));
+    pack.Add("bgm_loop.dat", LoopTable(kTitleMusic + 1, {kTitleMusic, kTownMusic, kBattleMusic}));
     pack.Add("se_setting.dat", LoopTable(48, {}));
     pack.Add(SoundName(0, kTitleMusic), content::WithSoundHeader(content::OggFile(TitleTune(), 0.3f), 0, 0));
     pack.Add(SoundName(0, kTownMusic), content::WithSoundHeader(content::OggFile(TownTune(), 0.3f), 0, 0));
