@@ -189,6 +189,190 @@ TEST_P(MenuFlowsPlay, JobThenAbilityThenEquipmentInOneGo) {
     EXPECT_FALSE(MenuSystem::isJobChange());
 }
 
+// Strongest and remove-all in the equipment screen; browsing a slot's candidates, with the header's before and
+// after, and leaving without a choice keeps the member's record byte for byte.
+TEST_P(MenuFlowsPlay, StrongestRemoveAllAndLookingChangesNothing) {
+    NewGame();
+    m.game().AddItem(kDagger, 1);
+    OpenMainMenu();
+    Command(MenuMain::kCommandEquip);
+    PickFirstMember();
+    ASSERT_EQ(m.screen(), kMenuEquipSelect);
+    const auto record = [this] {
+        std::array<uint8_t, sizeof(MEMBER_STATUS)> bytes{};
+        std::memcpy(bytes.data(), &First(), sizeof(MEMBER_STATUS));
+        return bytes;
+    };
+    First().hp = 1;  // a hurt member: a tried item that lowers a maximum must not clamp what is left
+    const auto before = record();
+    if (ByPad()) {
+        for (const int key : {MenuRun::kConfirm, MenuRun::kDown, MenuRun::kUp, MenuRun::kDown}) m.Key(key);
+    } else {
+        m.TapAt(200, 124);
+        m.TapAt(480, 164);  // selects the knife: the header shows its after values
+        m.run().Touch(0, 0, 480, 124);
+        m.Updates(4);
+        m.run().Touch(1, 0, 480, 168);
+        m.Updates(4);
+        m.run().Touch(2, 0, 480, 168);
+        m.Updates(2);
+    }
+    m.Screenshot(Shot("flow-equip-looking").c_str());
+    Back();  // from the candidates to the slots
+    ASSERT_EQ(m.screen(), kMenuEquipSelect);
+    EXPECT_TRUE(record() == before) << "looking changed the member";
+
+    const int worn[] = {First().equipment[0], First().equipment[2], First().equipment[3]};
+    if (ByPad()) {
+        // The grid key leads to the buttons: sort, strongest, remove all.
+        for (const int key : {MenuRun::kGridNext, MenuRun::kRight, MenuRun::kRight, MenuRun::kConfirm}) m.Key(key);
+    } else {
+        m.TapAt(401, 364);
+    }
+    for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(First().equipment[slot], 0) << slot;
+    if (ByPad()) {
+        for (const int key : {MenuRun::kLeft, MenuRun::kConfirm}) m.Key(key);
+    } else {
+        m.TapAt(239, 364);
+    }
+    EXPECT_EQ(First().equipment[0], worn[0]) << "the strongest weapon, not the knife";
+    EXPECT_EQ(First().equipment[2], worn[1]);
+    EXPECT_EQ(First().equipment[3], worn[2]);
+    Back();
+    EXPECT_EQ(m.screen(), kMenuMain);
+}
+
+// A heal cast from the magic screen on one member, then on the whole party.
+TEST_P(MenuFlowsPlay, AHealIsCastOnOneAndOnAll) {
+    constexpr int kMend = 1, kMendAll = 2, kHealingRow = 4;
+    NewGame();
+    MEMBER_STATUS& caster = First();
+    for (const int spell : {kMend, kMendAll}) {
+        m.game().LearnMagicGlobal(spell);
+        m.game().LearnMagic(caster.id, spell);
+    }
+    caster.magicLevelMasks[1] |= 3;
+    m.game().SetMemberMgcLearnParam(caster);
+    caster.mp = 50;
+    for (int k = 1; k < 3; ++k) m.game().state.party[k] = k;  // as the story would have joined them
+    for (int k = 0; k < 4; ++k) {
+        if (MEMBER_STATUS* member = m.game().GetPartyMemberData(k)) member->hp = 1;
+    }
+    OpenMainMenu();
+    Command(MenuMain::kCommandMagic);
+    PickFirstMember();
+    ASSERT_EQ(m.screen(), kMenuMagicCategorySelect);
+    if (ByPad()) {
+        for (int i = 0; i < kHealingRow; ++i) m.Key(MenuRun::kDown);
+        m.Key(MenuRun::kConfirm);
+    } else {
+        m.run().Drag(520, 250, 520, 120, 10);  // the healing row into view
+        m.Updates(20);
+        auto* list = static_cast<JobsMenuListControl*>(m.Find(kItemList, 69));
+        ASSERT_NE(list, nullptr);
+        const float y = 104 + list->scroll.y + 44 * kHealingRow + 22;
+        m.TapAt(520, y);
+        m.TapAt(520, y);
+    }
+    ASSERT_EQ(m.screen(), kMenuMagicSkillSelect);
+    if (ByPad()) {
+        m.Key(MenuRun::kConfirm);
+    } else {
+        m.TapAt(100, 127);
+        m.TapAt(100, 127);
+    }
+    ASSERT_EQ(m.screen(), kMenuMagicUse);
+    m.Screenshot(Shot("flow-magic-target").c_str());
+    MEMBER_STATUS* second = m.game().GetPartyMemberData(1);
+    ASSERT_NE(second, nullptr);
+    if (ByPad()) {
+        m.Key(MenuRun::kDown);
+        m.Key(MenuRun::kConfirm);
+    } else {
+        m.TapAt(400, 90 + 61 + 30);
+        m.TapAt(400, 90 + 61 + 30);
+    }
+    EXPECT_GT(second->hp, 1) << "the second member is healed";
+    EXPECT_EQ(caster.hp, 1);
+    EXPECT_LT(caster.mp, 50);
+    Back();
+    ASSERT_EQ(m.screen(), kMenuMagicSkillSelect);
+    const int mp = caster.mp;
+    if (ByPad()) {
+        m.Key(MenuRun::kRight);
+        m.Key(MenuRun::kConfirm);
+        ASSERT_EQ(m.screen(), kMenuMagicUse);
+        m.Key(MenuRun::kLeft);  // the whole-party button
+        m.Key(MenuRun::kConfirm);
+        m.Key(MenuRun::kConfirm);
+    } else {
+        m.TapAt(306, 127);
+        m.TapAt(306, 127);
+        ASSERT_EQ(m.screen(), kMenuMagicUse);
+        m.TapAt(75, 214);
+        m.TapAt(75, 214);
+    }
+    EXPECT_LT(caster.mp, mp);
+    EXPECT_GT(caster.hp, 1) << "the whole party, the caster too";
+}
+
+// An item used on a member, the bag sorted, an item discarded after the question.
+TEST_P(MenuFlowsPlay, AnItemIsUsedTheBagSortedAndAnItemDiscarded) {
+    constexpr int kPotion = 1, kTrinket = 51;
+    NewGame();
+    m.game().AddItem(kTrinket, 2);
+    m.game().AddItem(kPotion, 3);
+    First().hp = 1;
+    const int potions = ItemManager::getItemNum(kPotion);
+    OpenMainMenu();
+    Command(MenuMain::kCommandItem);
+    ASSERT_EQ(m.screen(), kMenuItem);
+    m.Screenshot(Shot("flow-items").c_str());
+    // Sorting first puts the potions on the first row.
+    if (ByPad()) {
+        m.Key(MenuRun::kGridNext);
+        m.Key(MenuRun::kConfirm);
+    } else {
+        m.TapAt(83, 364);
+    }
+    EXPECT_EQ(m.game().state.bag.order[0], kPotion);
+    if (ByPad()) {
+        m.Key(MenuRun::kGridNext);
+        m.Key(MenuRun::kConfirm);
+    } else {
+        m.TapAt(151, 96);
+        m.TapAt(151, 96);
+    }
+    ASSERT_EQ(m.screen(), kMenuItemUse);
+    if (ByPad()) {
+        m.Key(MenuRun::kConfirm);
+    } else {
+        m.TapAt(400, 120);
+        m.TapAt(400, 120);
+    }
+    EXPECT_GT(First().hp, 1);
+    EXPECT_EQ(ItemManager::getItemNum(kPotion), potions - 1);
+    Back();
+    ASSERT_EQ(m.screen(), kMenuItem);
+    int trinketRow = 0;
+    while (m.game().state.bag.order[trinketRow] != kTrinket) ++trinketRow;
+    if (ByPad()) {
+        m.Key(0x100);  // the next tab: discard
+        for (int i = 0; i < trinketRow % 2; ++i) m.Key(MenuRun::kRight);
+        for (int i = 0; i < trinketRow / 2; ++i) m.Key(MenuRun::kDown);
+        m.Key(MenuRun::kConfirm);
+    } else {
+        m.TapAt(352 + 96 + 48, 16);
+        const float x = -2.0f + 306.0f * static_cast<float>(trinketRow % 2) + 153.0f;
+        const float y = 96.0f + 36.0f * static_cast<float>(trinketRow / 2);
+        m.TapAt(x, y);
+        m.TapAt(x, y);
+    }
+    AnswerYes();
+    EXPECT_EQ(ItemManager::getItemNum(kTrinket), 1);
+    EXPECT_EQ(m.screen(), kMenuItem);
+}
+
 std::string ByWhat(const ::testing::TestParamInfo<bool>& param) {
     return param.param ? "Pad" : "Touch";
 }
