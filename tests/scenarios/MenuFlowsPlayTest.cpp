@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -371,6 +372,71 @@ TEST_P(MenuFlowsPlay, AnItemIsUsedTheBagSortedAndAnItemDiscarded) {
     AnswerYes();
     EXPECT_EQ(ItemManager::getItemNum(kTrinket), 1);
     EXPECT_EQ(m.screen(), kMenuItem);
+}
+
+// The status page of a new game's member lists its commands; one back goes to the main menu, a second closes the
+// menu. The member header is swiped to the next member (by pad the next arrow is the tab key's neighbour: the
+// pad's tab keys change the member instead).
+TEST_P(MenuFlowsPlay, StatusShowsCommandsAndTheHeaderSwipesMembers) {
+    NewGame();
+    for (int k = 1; k < 3; ++k) m.game().state.party[k] = k;
+    OpenMainMenu();
+    Command(MenuMain::kCommandStatus);
+    PickFirstMember();
+    ASSERT_EQ(m.screen(), kMenuStatusParameter);
+    m.Updates(4);
+    m.Screenshot(Shot("flow-status").c_str());
+    const auto* commands = static_cast<JobsMenuListControl*>(m.Find(kItemList, 17));
+    ASSERT_NE(commands, nullptr);
+    EXPECT_TRUE(commands->items[0].isEnable && commands->items[0].message != nullptr &&
+                commands->items[0].message[0] != 0)
+        << "the member's first command is listed";
+    if (ByPad()) {
+        m.Key(0x100);  // the next tab
+    } else {
+        m.run().Touch(0, 0, 400, 70);
+        m.Updates(2);
+        for (int i = 1; i <= 5; ++i) {
+            m.run().Touch(1, 0, 400.0f - 40.0f * static_cast<float>(i), 70);
+            m.Updates(1);
+        }
+        m.run().Touch(2, 0, 200, 70);
+        m.Updates(40);  // out to the left, then the next member in from the right
+    }
+    EXPECT_EQ(m.menus().selectMember_, 1);
+    m.Screenshot(Shot("flow-status-swiped").c_str());
+    Back();
+    EXPECT_EQ(m.screen(), kMenuMain);
+    Back();
+    EXPECT_TRUE(m.Until([this] { return !m.menus().IsOpen(); }, 30)) << "the main menu's back closes the menu";
+}
+
+// Holding a bag row for a second picks its item up; letting go over another row moves it there. The pad has no
+// hold: it moves items only by the sort button.
+TEST(MenuFlowsHold, HoldingABagRowMovesItsItem) {
+    constexpr int kPotion = 1, kTrinket = 51;
+    MenuRun m;
+    m.NewGameByTouch(kMenuMain);
+    ItemBag& bag = m.game().state.bag;
+    std::fill(std::begin(bag.order), std::end(bag.order), 0);
+    std::fill(std::begin(bag.counts), std::end(bag.counts), 0);
+    m.game().AddItem(kPotion, 2);
+    m.game().AddItem(kTrinket, 1);
+    ASSERT_EQ(bag.order[0], kPotion);
+    m.TapAt(CommandX(MenuMain::kCommandItem), CommandY(MenuMain::kCommandItem));
+    ASSERT_EQ(m.screen(), kMenuItem);
+    m.run().Touch(0, 0, 151, 96);
+    m.Updates(35);
+    m.Screenshot("flow-items-holding");
+    m.run().Touch(1, 0, 171, 116);
+    m.Updates(1);
+    m.run().Touch(1, 0, 151, 168);  // the third row, below the first
+    m.Updates(2);
+    m.run().Touch(2, 0, 151, 168);
+    m.Updates(4);
+    EXPECT_EQ(bag.order[4], kPotion);
+    EXPECT_EQ(bag.order[0], 0);
+    EXPECT_EQ(bag.order[1], kTrinket);
 }
 
 std::string ByWhat(const ::testing::TestParamInfo<bool>& param) {
