@@ -374,13 +374,18 @@ TEST_P(MenuFlowsPlay, AnItemIsUsedTheBagSortedAndAnItemDiscarded) {
     EXPECT_EQ(m.screen(), kMenuItem);
 }
 
-// The status page of a new game's member lists its commands; one back goes to the main menu, a second closes the
-// menu. The member header is swiped to the next member (by pad the next arrow is the tab key's neighbour: the
-// pad's tab keys change the member instead).
+// The main menu's figures are loaded. The status page of a new game's member lists its commands; one back goes to the
+// main menu, a second closes the menu. The member header is swiped to the next member (by pad the next arrow is the tab
+// key's neighbour: the pad's tab keys change the member instead).
 TEST_P(MenuFlowsPlay, StatusShowsCommandsAndTheHeaderSwipesMembers) {
+    constexpr int kFirstFigureSlot = 13, kFreeSlot = 88, kMissingImage = 250;
     NewGame();
     for (int k = 1; k < 3; ++k) m.game().state.party[k] = k;
     OpenMainMenu();
+    // The party's figures were made: their slots keep the models' keys, not the mark of a failed load. An image
+    // that is not there is reported as not loaded.
+    EXPECT_NE(m.game().jobModelCache[kFirstFigureSlot], -1);
+    EXPECT_FALSE(m.game().LoadCharaImage(kFreeSlot, kMissingImage, 0, false, false));
     Command(MenuMain::kCommandStatus);
     PickFirstMember();
     ASSERT_EQ(m.screen(), kMenuStatusParameter);
