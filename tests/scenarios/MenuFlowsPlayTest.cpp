@@ -40,10 +40,11 @@ constexpr int kSecondJob = 2;                   // one free ability slot (slot 2
 constexpr int kDagger = 10;                     // a weaker weapon than the one the new job's re-equip chooses
 constexpr float kJobX = 102 + 87, kJobY = 142;  // the second learned job's model in the job list
 
-class MenuFlowsPlay : public ::testing::TestWithParam<bool> {
+// A new game on the town's field, played by touch or by the pad.
+class MenuFlows : public ::testing::Test {
 protected:
-    bool ByPad() const { return GetParam(); }
-    std::string Shot(const char* name) const { return std::string(name) + (GetParam() ? "-pad" : "-touch"); }
+    bool ByPad() const { return byPad_; }
+    std::string Shot(const char* name) const { return std::string(name) + (byPad_ ? "-pad" : "-touch"); }
 
     bool Settled() {
         return m.mode() == static_cast<int>(MainMode::Field) && m.game().field.mapValues.loaded &&
@@ -130,6 +131,12 @@ protected:
     MEMBER_STATUS& First() { return *m.game().GetPartyMemberData(0); }
 
     MenuRun m;
+    bool byPad_ = false;
+};
+
+class MenuFlowsPlay : public MenuFlows, public ::testing::WithParamInterface<bool> {
+protected:
+    MenuFlowsPlay() { byPad_ = GetParam(); }
 };
 
 TEST_P(MenuFlowsPlay, JobThenAbilityThenEquipmentInOneGo) {
@@ -247,6 +254,8 @@ TEST_P(MenuFlowsPlay, StrongestRemoveAllAndLookingChangesNothing) {
 TEST_P(MenuFlowsPlay, AHealIsCastOnOneAndOnAll) {
     constexpr int kMend = 1, kMendAll = 2, kHealingRow = 4;
     NewGame();
+    // Brann leads, with Teo and Maelis behind: his magic covers both spells.
+    for (int k = 0; k < 3; ++k) m.game().state.party[k] = (k + 2) % 3;
     MEMBER_STATUS& caster = First();
     for (const int spell : {kMend, kMendAll}) {
         m.game().LearnMagicGlobal(spell);
@@ -254,8 +263,8 @@ TEST_P(MenuFlowsPlay, AHealIsCastOnOneAndOnAll) {
     }
     caster.magicLevelMasks[1] |= 3;
     m.game().SetMemberMgcLearnParam(caster);
-    caster.mp = 50;
-    for (int k = 1; k < 3; ++k) m.game().state.party[k] = k;  // as the story would have joined them
+    caster.mp = caster.Total(MemberTotal::MaxMp);
+    ASSERT_GE(caster.mp, 3 + 8) << "one of each";
     for (int k = 0; k < 4; ++k) {
         if (MEMBER_STATUS* member = m.game().GetPartyMemberData(k)) member->hp = 1;
     }
@@ -295,7 +304,7 @@ TEST_P(MenuFlowsPlay, AHealIsCastOnOneAndOnAll) {
     }
     EXPECT_GT(second->hp, 1) << "the second member is healed";
     EXPECT_EQ(caster.hp, 1);
-    EXPECT_LT(caster.mp, 50);
+    EXPECT_EQ(caster.mp, caster.Total(MemberTotal::MaxMp) - 3);
     Back();
     ASSERT_EQ(m.screen(), kMenuMagicSkillSelect);
     const int mp = caster.mp;
@@ -393,9 +402,11 @@ TEST_P(MenuFlowsPlay, StatusShowsCommandsAndTheHeaderSwipesMembers) {
     m.Screenshot(Shot("flow-status").c_str());
     const auto* commands = static_cast<JobsMenuListControl*>(m.Find(kItemList, 17));
     ASSERT_NE(commands, nullptr);
+    constexpr int kAttackCommand = 1;  // what the fight ability, in effect for everyone, grants
     EXPECT_TRUE(commands->items[0].isEnable && commands->items[0].message != nullptr &&
                 commands->items[0].message[0] != 0)
         << "the member's first command is listed";
+    EXPECT_EQ(commands->items[0].value, kAttackCommand);
     if (ByPad()) {
         m.Key(0x100);  // the next tab
     } else {
@@ -418,17 +429,17 @@ TEST_P(MenuFlowsPlay, StatusShowsCommandsAndTheHeaderSwipesMembers) {
 
 // Holding a bag row for a second picks its item up; letting go over another row moves it there. The pad has no
 // hold: it moves items only by the sort button.
-TEST(MenuFlowsHold, HoldingABagRowMovesItsItem) {
+TEST_F(MenuFlows, HoldingABagRowMovesItsItem) {
     constexpr int kPotion = 1, kTrinket = 51;
-    MenuRun m;
-    m.NewGameByTouch(kMenuMain);
+    NewGame();
     ItemBag& bag = m.game().state.bag;
     std::fill(std::begin(bag.order), std::end(bag.order), 0);
     std::fill(std::begin(bag.counts), std::end(bag.counts), 0);
     m.game().AddItem(kPotion, 2);
     m.game().AddItem(kTrinket, 1);
     ASSERT_EQ(bag.order[0], kPotion);
-    m.TapAt(CommandX(MenuMain::kCommandItem), CommandY(MenuMain::kCommandItem));
+    OpenMainMenu();
+    Command(MenuMain::kCommandItem);
     ASSERT_EQ(m.screen(), kMenuItem);
     m.run().Touch(0, 0, 151, 96);
     m.Updates(35);
