@@ -94,15 +94,15 @@ protected:
         m.Updates(20);
     }
 
-    // The member picker's choice of position 0.
+    // The member picker's choice of position 0: the pad confirms the row under its cursor; a tap selects the row,
+    // and a second tap confirms it unless the first already led on.
     void PickFirstMember() {
+        const int picker = m.screen();
         if (ByPad()) {
             m.Key(MenuRun::kConfirm);
         } else {
             m.TapAt(kPickerX, PickerY(0));
-            if (m.screen() == kMenuJob || m.screen() == kMenuAbility || m.screen() == kMenuEquip ||
-                m.screen() == kMenuMagicSkill || m.screen() == kMenuStatus)
-                m.TapAt(kPickerX, PickerY(0));
+            if (m.screen() == picker) m.TapAt(kPickerX, PickerY(0));
         }
         m.Updates(20);
     }
@@ -116,14 +116,14 @@ protected:
         m.Updates(20);
     }
 
-    // Answers yes to the open question: the cursor starts on no.
+    // Answers yes to the open question: by pad the cursor goes from no to yes; a touch taps yes.
     void AnswerYes() {
         ASSERT_TRUE(m.Until([this] { return m.DialogOpen(); }));
-        m.Key(MenuRun::kLeft);
         if (ByPad()) {
+            m.Key(MenuRun::kLeft);
             m.Key(MenuRun::kConfirm);
         } else {
-            m.Key(MenuRun::kConfirm);
+            m.TapAt(436, 240);
         }
         m.Updates(10);
     }
