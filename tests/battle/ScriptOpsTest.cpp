@@ -131,6 +131,10 @@ TEST_F(ScriptOpsTest, ConditionsChooseTheBranch) {
     EXPECT_EQ(Branch(BattleScript().IfPresent(1, 0, 1, "no")), 1);
 
     EXPECT_EQ(Branch(BattleScript().IfLearnt(1, 3, "no")), 2);  // an enemy has learnt nothing
+    game.LearnAbility(1, 6);                                    // the ally's member record in the game
+    EXPECT_EQ(Branch(BattleScript().Character(1, 1).IfLearnt(0, 6, "no")), 1);
+    EXPECT_EQ(Branch(BattleScript().Character(1, 1).IfLearnt(0, 7, "no")), 2);
+    EXPECT_EQ(Branch(BattleScript().Character(1, 1).IfLearnt(2, 6, "no")), 2);
     EXPECT_EQ(Branch(BattleScript().If({Byte(6)}, "no")), 2);
     EXPECT_EQ(Branch(BattleScript().Jump("no").Flag(2, 1, 0)), 2);
 }
