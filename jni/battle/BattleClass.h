@@ -581,6 +581,7 @@ public:
     BTLACT* SearchFreeAct(int enemySide);
     BTLACT* SearchCharacter(int id, int enemySide);
     int BattleScriptExec();
+    void RunFormationStartScripts();
     bool CheckActionWait();
     void UpdateMenuCommandScript(int ability, int unused);
     btl::BscFlow RunInstruction(btl::BscReader& code, btl::BattleScriptContext& context);  // only dispatches

@@ -373,6 +373,83 @@ TEST_F(DamageModifiersTest, EachModifierInItsOrder) {
     for (const auto& c : cases) EXPECT_EQ(Damage(c.setup), c.expected) << c.what;
 }
 
+// Who the back-row rule weakens: a member whose blow reaches (a long-reach weapon in the striking hand, in any hand
+// when both strike at once, in both when each hand strikes on its own; or its member's reach flag 0x10), a full-reach
+// actor and one that ignores rows or is up in a jump are spared.
+TEST_F(DamageModifiersTest, TheBackRowRuleSparesWhatReaches) {
+    constexpr int kLongReach = 11, kShort = 12;
+    Item(kLongReach).kind = Item(kShort).kind = 1;
+    Item(kLongReach).flags = 0x20;
+    const auto hands = [](BTLACT& a, int right, int left) {
+        a.handItems[0] = right;
+        a.handItems[1] = left;
+        a.weaponKinds[0] = right > 0 ? 1 : 0;
+        a.weaponKinds[1] = left > 0 ? 1 : 0;
+    };
+    const struct {
+        const char* what;
+        std::function<void(BTLACT&)> setup;
+        bool weakened;
+    } cases[] = {
+        {"bare hands", [](BTLACT&) {}, true},
+        {"a short weapon", [&](BTLACT& a) { hands(a, kShort, 0); }, true},
+        {"a long-reach weapon", [&](BTLACT& a) { hands(a, 0, kLongReach); }, false},
+        {"one long-reach weapon of two that strike apart",
+         [&](BTLACT& a) {
+             hands(a, kLongReach, kShort);
+             a.twoHanded = 1;
+         },
+         true},
+        {"two long-reach weapons that strike apart",
+         [&](BTLACT& a) {
+             hands(a, kLongReach, kLongReach);
+             a.twoHanded = 1;
+         },
+         false},
+        {"the striking hand holds the short one",
+         [&](BTLACT& a) {
+             hands(a, kLongReach, kShort);
+             a.usedHand = 1;
+             a.usedHandSlot = 1;
+         },
+         true},
+        {"the striking hand holds the long one",
+         [&](BTLACT& a) {
+             hands(a, kShort, kLongReach);
+             a.usedHand = 0;
+             a.usedHandSlot = 1;
+         },
+         false},
+        {"a long-reach item that is no weapon in hand",
+         [&](BTLACT& a) {
+             hands(a, kLongReach, 0);
+             a.weaponKinds[0] = 0;
+         },
+         true},
+        {"the member's reach flag", [](BTLACT& a) { a.member->abilityFlags = 0x10; }, false},
+        {"full reach", [](BTLACT& a) { a.resultBits = Result::FullReach; }, false},
+        {"ignores rows", [](BTLACT& a) { a.statusEx = StatusEx::IgnoreRow; }, false},
+        {"up in a jump", [](BTLACT& a) { a.statusEx = StatusEx::Airborne; }, false},
+        {"an enemy with a long-reach weapon",
+         [&](BTLACT& a) {
+             a.side = ActorSide::Enemy;
+             hands(a, kLongReach, 0);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        BTLACT& actor = Member(0);
+        actor.Init();
+        actor.inUse = 1;
+        actor.side = ActorSide::Party;
+        actor.member = &members_[0];
+        members_[0].abilityFlags = 0;
+        actor.usedHand = -1;
+        c.setup(actor);
+        EXPECT_EQ(battle.IsAtkRangeBack(actor), c.weakened) << c.what;
+    }
+}
+
 TEST_F(DamageModifiersTest, SideEffectsOfTheModifiers) {
     // The MP weapon takes its cost at once.
     Damage([&](Scene& s) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
+#include "battle/action/ActionEngine.h"
 #include "game/state/MemberStatus.h"
 #include "tests/battle/DamageFixture.h"
 
@@ -24,6 +27,7 @@ public:
     using ActorTest::Item;
     using ActorTest::Monster;
     using DamageTest::Member;
+    using DamageTest::Seed;
 
     struct Scene {
         BTLACT& attacker;
@@ -376,6 +380,40 @@ TEST_F(HitCheckTest, ReactionsOfMembersAfterALandedHit) {
         EXPECT_EQ(got.hit, c.hit) << c.what;
         EXPECT_EQ(got.evadeKind, c.evadeKind) << c.what;
         EXPECT_EQ(target.reactionItem, c.reactionItem) << c.what;
+    }
+}
+
+// The rolls' own boundaries, which data is balanced on: a hit needs the roll below H, an evasion needs V below the
+// second roll, a reaction fires when its roll is at most the chance.
+TEST_F(HitCheckTest, RollsDecideByTheirOwnBoundaries) {
+    for (const long seed : {21L, 22L, 23L, 24L}) {
+        SCOPED_TRACE(seed);
+        const std::vector<int> rolls = Rolls(seed, {25500, 25500});
+        const int first = BattleRollFrom(rolls[0], 100), second = BattleRollFrom(rolls[1], 100);
+        const auto check = [&](int hit, int evade, int block) {
+            return Check(
+                [&](Scene& s) {
+                    s.attacker.hitPercent = hit;
+                    if (block > 0) {
+                        BTLACT& t = s.test.PartyTarget(s);
+                        t.member->memberValues[static_cast<int>(MemberValue::BlockChance)] = block;
+                    }
+                    s.target->evade = evade;
+                    s.test.Seed(seed);
+                },
+                true);
+        };
+        EXPECT_FALSE(check(first, 0, 0).hit) << "a roll equal to H misses";
+        EXPECT_TRUE(check(first + 1, 0, 0).hit);
+        if (second > 0) {
+            EXPECT_EQ(check(first + 1, second, 0).evadeKind, static_cast<int>(EvadeKind::Evaded));
+            EXPECT_TRUE(check(first + 1, second - 1, 0).hit) << "an evasion below the roll is beaten";
+        }
+        EXPECT_EQ(check(first + 1, 0, second + 1).evadeKind, static_cast<int>(EvadeKind::Blocked));
+        EXPECT_EQ(check(first + 1, 0, std::max(1, second)).hit, second == 0) << "a chance equal to the roll fires";
+        if (second > 1) {
+            EXPECT_TRUE(check(first + 1, 0, second - 1).hit);
+        }
     }
 }
 

@@ -94,3 +94,34 @@ TEST_F(ScriptEffectTest, EffectsGoToTheEffectActorOrToEveryHitTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+// The background effects of instruction 0x36: entry i of the change table names the effect set (i + 1), mode 0 plays
+// into one of the two slots and any other mode frees it.
+TEST_F(ScriptEffectTest, BackgroundEffectsPlayIntoTheirSlotAndAreFreed) {
+    const auto background = [](int mode, int slot, int index) {
+        return BattleScript()
+            .Op(BscOp::BackgroundEffect, {Byte(mode), Byte(slot), Byte(index), Word(0), Byte(0)})
+            .End();
+    };
+    Run(background(0, 1, 0));
+    QelEfcCtrl* played = battle.background.subEffect[1];
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(battle.background.subEffect[0], nullptr);
+    EXPECT_TRUE(played->keep);
+    Run(background(0, 0, 6));  // beyond the table
+    Run(background(0, 2, 0));  // no such slot
+    EXPECT_EQ(battle.background.subEffect[0], nullptr);
+    Run(background(1, 1, 0));
+    EXPECT_EQ(battle.background.subEffect[1], nullptr);
+    EXPECT_EQ(FreeCount(game.efcPool), kEfcPool);
+
+    // Scripted effects reach sets 0-5 only.
+    Run(BattleScript().Op(BscOp::Effect, {Byte(0), Byte(0), Byte(6), Word(0), Byte(0), SignedByte(0)}).End());
+    EXPECT_EQ(Playing(), 0);
+    Run(BattleScript().Op(BscOp::Effect, {Byte(0), Byte(0), Byte(0), Word(0), Byte(0), SignedByte(0)}).End());
+    EXPECT_EQ(Playing(), 1);
+}
+
+}  // namespace

@@ -282,3 +282,71 @@ TEST_F(ScriptInterpreterTest, TheEndOfAScriptRestartsTheOwnersGaugeOnlyWhenItMay
 }
 
 }  // namespace
+
+namespace {
+
+// The formation's start handler runs for every actor in use, each at once, before the battle goes on; a formation
+// script without one runs nothing.
+TEST_F(ScriptInterpreterTest, TheFormationsStartHandlerRunsAtOnceForEveryActor) {
+    BattleScript formation;
+    formation.On(ScriptTrigger::Start, "start").End();
+    formation.Label("start").Calc(1, 0, BscCalcOp::Set, 0, 1).Calc(3, 0, BscCalcOp::Add, 0, 1).End();
+    Load({{3, formation.Build()}, {4, BattleScript().Calc(3, 0, BscCalcOp::Add, 0, 1).End().Build()}});
+    battle.formation.formationScript = 3;
+    battle.RunFormationStartScripts();
+    for (const BTLACT* actor : {&hero, &ally, &enemy}) EXPECT_EQ(actor->actorValue[0], 1) << "slot " << actor->slot;
+    EXPECT_EQ(battle.script.btlLocalValue[0], 3);
+    EXPECT_EQ(battle.script.scriptDepth, -1);
+
+    for (const int number : {4, 0}) {
+        battle.formation.formationScript = number;
+        battle.RunFormationStartScripts();
+        EXPECT_EQ(battle.script.btlLocalValue[0], 3) << number;
+        EXPECT_EQ(battle.script.scriptDepth, -1) << number;
+    }
+}
+
+// The battle's own starters each start the handler of their trigger in the actor's script: the start scripts of the
+// schedule, the counter check, the death check and an enemy's turn from the command queue.
+TEST_F(ScriptInterpreterTest, EachStarterRunsItsTriggersHandler) {
+    BattleScript own;
+    own.On(ScriptTrigger::Start, "start").On(ScriptTrigger::Counter, "counter").On(ScriptTrigger::Death, "death");
+    own.Calc(3, 4, BscCalcOp::Set, 0, 1).End();
+    own.Label("start").Calc(3, 0, BscCalcOp::Set, 0, 1).End();
+    own.Label("counter").Calc(3, 1, BscCalcOp::Set, 0, 1).End();
+    own.Label("death").Calc(3, 3, BscCalcOp::Set, 0, 1).End();
+    Load({{7, own.Build()}});
+    hero.scriptNo = ally.scriptNo = -1;
+    enemy.scriptNo = 7;
+    const auto local = [&](int i) { return battle.script.btlLocalValue[i]; };
+
+    battle.schedule.startScriptsDone = 0;
+    battle.BattleScaduleMain();
+    EXPECT_EQ(battle.script.scriptDepth, 0) << "started, run by the schedule's next step";
+    EXPECT_TRUE(battle.flow.battleState.Has(BattleStateBit::StartScripts));
+    battle.CheckActionWait();
+    EXPECT_EQ(battle.BattleScriptExec(), 0);
+    EXPECT_EQ(local(0), 1);
+
+    enemy.resultBits = Result::CounterPending;
+    enemy.counterCount = 1;
+    enemy.lastAttacker = &hero;
+    battle.CheckCounter();
+    EXPECT_EQ(local(1), 1);
+
+    enemy.resultBits = Result::DeathScriptPending;
+    battle.CheckDeadScript();
+    EXPECT_EQ(local(3), 1);
+    EXPECT_TRUE(enemy.Has(Status::Defeated)) << "the end of its death handler lets it fall";
+
+    enemy.status = {};
+    enemy.actionFlags = {};
+    enemy.resultBits = {};
+    battle.StartQueuedCommand(enemy);
+    EXPECT_EQ(enemy.turnCount, 1);
+    EXPECT_EQ(battle.BattleScriptExec(), 0);
+    EXPECT_EQ(local(4), 1);
+    EXPECT_EQ(battle.script.scriptDepth, -1);
+}
+
+}  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "qelFramework/animation/ObjCtrl.h"
+#include "qelFramework/memory/MemoryList.h"
 #include "tests/battle/ScriptFixture.h"
 #include "ui/JobsMenuButton.h"
 #include "ui/MenuWidget.h"
@@ -127,6 +131,10 @@ TEST_F(ScriptOpsTest, ConditionsChooseTheBranch) {
     EXPECT_EQ(Branch(BattleScript().IfPresent(1, 0, 1, "no")), 1);
 
     EXPECT_EQ(Branch(BattleScript().IfLearnt(1, 3, "no")), 2);  // an enemy has learnt nothing
+    game.LearnAbility(1, 6);                                    // the ally's member record in the game
+    EXPECT_EQ(Branch(BattleScript().Character(1, 1).IfLearnt(0, 6, "no")), 1);
+    EXPECT_EQ(Branch(BattleScript().Character(1, 1).IfLearnt(0, 7, "no")), 2);
+    EXPECT_EQ(Branch(BattleScript().Character(1, 1).IfLearnt(2, 6, "no")), 2);
     EXPECT_EQ(Branch(BattleScript().If({Byte(6)}, "no")), 2);
     EXPECT_EQ(Branch(BattleScript().Jump("no").Flag(2, 1, 0)), 2);
 }
@@ -710,6 +718,242 @@ TEST_F(ScriptOpsTest, ADirectStealTakesFromEachTarget) {
     Run(steal(3), hero);
     EXPECT_EQ(game.GetMoney(), 110);
     EXPECT_EQ(game.GetItemHaveCount(5), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A battle message table of length-prefixed records, as the pack holds them.
+void FillMessages(MyLocalStringArray& table, const std::vector<std::string>& texts) {
+    std::vector<std::vector<uint8_t>> records;
+    for (const std::string& text : texts) {
+        std::vector<uint8_t> record{static_cast<uint8_t>(text.size() >> 8), static_cast<uint8_t>(text.size())};
+        record.insert(record.end(), text.begin(), text.end());
+        records.push_back(std::move(record));
+    }
+    const ScopedMemoryList longLived(kMemoryLongLived);
+    table.new_array(static_cast<int>(texts.size()));
+    for (size_t i = 0; i < records.size(); ++i) table.set(static_cast<int>(i), ByteView(records[i]));
+    table.create();
+}
+
+// Top and bottom messages show the table's text; a number the table lacks opens nothing.
+TEST_F(ScriptOpsTest, MessagesShowTheTablesText) {
+    FillMessages(game.messages.battle, {"", "The crows circle low."});
+    battle.flow.messageSpeed = 32;  // the given frames as they stand
+    const struct {
+        int msg, stay;
+        uint8_t open;
+        int timer;
+    } tops[] = {{1, 0, 1, kTopMessageFrames}, {1, 3, 1, -1}, {99, 0, 0, 0}, {-1, 1, 0, 0}};
+    for (const auto& c : tops) {
+        battle.topMessage = {};
+        Run(BattleScript().Op(Op::TopMessage, {Word(c.msg), Byte(c.stay)}).End());
+        EXPECT_EQ(battle.topMessage.topMessageOpen, c.open) << c.msg;
+        EXPECT_EQ(battle.topMessage.topMessageTimer, c.timer) << c.msg;
+        if (c.open != 0) {
+            EXPECT_STREQ(battle.topMessage.topMessageText, "The crows circle low.");
+        }
+    }
+
+    Run(BattleScript().Op(Op::BottomMessage, {Word(99)}).End());
+    EXPECT_EQ(battle.bottomMessage.bottomMessageOpen, 0);
+    Run(BattleScript().Op(Op::BottomMessage, {Word(1)}).End());
+    EXPECT_EQ(battle.bottomMessage.bottomMessageOpen, 1);
+    EXPECT_EQ(battle.bottomMessage.bottomMessageDone, 0);
+    Run(BattleScript().Op(Op::BottomMessageEnd).End());
+    EXPECT_EQ(battle.bottomMessage.bottomMessageOpen, 0);
+    EXPECT_EQ(battle.bottomMessage.bottomMessageDone, 1);
+    game.messages.battle.free();
+}
+
+// Who 0 colours the character, who 1 the hit targets; kind 0 fades, kind 1 rotates. A colour the table lacks, and
+// any other pair, colour nobody.
+TEST_F(ScriptOpsTest, ColourEffectsGoToTheCharacterOrTheHitTargets) {
+    game.textureManager.Create(kTextureSlots);
+    const struct {
+        int who, kind, colour;
+        bool character, target;
+    } cases[] = {
+        {0, 0, 1, true, false}, {1, 0, 1, false, true},  {0, 1, 1, true, false},
+        {1, 1, 1, false, true}, {2, 0, 1, false, false}, {0, 0, 200, false, false},
+    };
+    for (const auto& c : cases) {
+        enemy.paletteChanged = hero.paletteChanged = ally.paletteChanged = 0;
+        battle.targets.atkTargetBuf = {2, {&hero, &ally}};
+        hero.resultBits = Result::Affected | Result::HpChange;
+        ally.resultBits = {};
+        Run(BattleScript().Op(Op::ColourEffect, {Byte(c.who), Byte(c.kind), Byte(c.colour)}).End());
+        EXPECT_EQ(enemy.paletteChanged != 0, c.character) << c.who << " " << c.kind << " " << c.colour;
+        EXPECT_EQ(hero.paletteChanged != 0, c.target) << c.who << " " << c.kind << " " << c.colour;
+        EXPECT_EQ(ally.paletteChanged, 0) << "a target that was not hit";
+    }
+    game.textureManager.Release();
+}
+
+// Kind 1 walks the character home to its base position, kind 2 to its action position; mode 1 of the base position
+// follows the party's rule of rows.
+TEST_F(ScriptOpsTest, MovesHomeAndToTheActionPlace) {
+    enemy.baseX = 150;
+    enemy.baseY = 70;
+    enemy.objCtrl->position = fVector3(10.0f, 20.0f, 0.0f);
+    enemy.objCtrl->referencePoint = fVector3(10.0f, 20.0f, 0.0f);
+    Run(BattleScript().Op(Op::Move, {Byte(2), Word(0), Word(0), Byte(0)}).End());
+    EXPECT_FLOAT_EQ(enemy.objCtrl->position.x, 150.0f);
+    EXPECT_FLOAT_EQ(enemy.objCtrl->position.y, 70.0f);
+    EXPECT_FLOAT_EQ(enemy.objCtrl->referencePoint.x, 10.0f) << "the action place keeps the destination";
+
+    enemy.objCtrl->position = fVector3(10.0f, 20.0f, 0.0f);
+    Run(BattleScript().Op(Op::Move, {Byte(1), Word(0), Word(0), Byte(0)}).End());
+    EXPECT_FLOAT_EQ(enemy.objCtrl->position.x, 150.0f);
+    EXPECT_FLOAT_EQ(enemy.objCtrl->referencePoint.x, 150.0f);
+    EXPECT_FLOAT_EQ(enemy.objCtrl->referencePoint.y, 70.0f);
+
+    // Slot 1 in the back row: 460 + 8 across, 80 + 42 down, then the offsets.
+    ally.row = 1;
+    Run(BattleScript().Op(Op::BasePosition, {Byte(1), Word(4), Word(-2)}).End(), ally);
+    EXPECT_EQ(ally.baseX, 460 + 8 + 4);
+    EXPECT_EQ(ally.baseY, 80 + 42 - 2);
+    EXPECT_FLOAT_EQ(ally.objCtrl->referencePoint.x, 472.0f);
+
+    // Priority 0xff is the actor's own: a member's slot + 2, an enemy's 1.
+    Run(BattleScript().Op(Op::Priority, {Byte(0xff)}).End(), ally);
+    EXPECT_EQ(ally.objCtrl->priority, 3);
+    Run(BattleScript().Op(Op::Priority, {Byte(0xff)}).End());
+    EXPECT_EQ(enemy.objCtrl->priority, 1);
+}
+
+// Each target code builds its list and leaves its kind and first actor in the context.
+TEST_F(ScriptOpsTest, EveryTargetCodeBuildsItsList) {
+    const struct {
+        const char* what;
+        int code;
+        bool allyDown;
+        int kind, first;
+    } cases[] = {
+        {"the last attacker", 0xfa, false, 0, 0},
+        {"the last target", 0xfd, false, 0, 1},
+        {"the run slot's target", 0xfb, false, 0, 1},
+        {"the run slot's target, kept", 0xf0, false, 0, 1},
+        {"a fallen run target is replaced", 0xfb, true, 0, 0},
+        {"a fallen run target is kept", 0xf0, true, 0, 1},
+        {"self, code 0xf1", 0xf1, false, 4, 4},
+        {"self, code 9", 9, false, 4, 4},
+        {"self, code 0xfc", 0xfc, false, 4, 4},
+        {"self, code 0xff", 0xff, false, 4, 4},
+        {"the whole party", 1, false, 1, 0},
+        {"one enemy", 4, false, 4, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enemy.lastAttacker = &hero;
+        enemy.lastTarget = &ally;
+        enemy.runSlot = 0;
+        enemy.runTargetKind[0] = 0;
+        enemy.runTarget[0] = &ally;
+        ally.status = c.allyDown ? Statuses(Status::Defeated) : Statuses();
+        Run(BattleScript().Target(c.code).Wait(1));
+        EXPECT_EQ(Top().targetKind, c.kind);
+        EXPECT_EQ(Top().firstTargetSlot, c.first);
+    }
+    ally.status = {};
+    EXPECT_EQ(battle.targets.targetBuf.count, 1);
+    Run(BattleScript().Target(1).Target(0xfe).Wait(1));
+    EXPECT_EQ(Top().targetKind, 1) << "0xfe chooses nothing";
+    EXPECT_EQ(battle.targets.targetBuf.count, 2);
+}
+
+// The searches of condition kind 4: the owner, a member or an enemy by id, an entry of the target list.
+TEST_F(ScriptOpsTest, EverySearchKindFindsItsActor) {
+    battle.targets.targetBuf = {2, {&hero, &enemy}};
+    const struct {
+        int kind, id;
+        bool found;
+    } cases[] = {{0, 55, true}, {1, 1, true},  {1, 7, false},  {2, 7, true}, {2, 1, false},
+                 {3, 1, true},  {3, 2, false}, {3, -1, false}, {5, 0, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Branch(BattleScript().IfPresent(c.kind, 0, c.id, "no")), c.found ? 1 : 2) << c.kind << " " << c.id;
+    ally.inUse = 0;
+    EXPECT_EQ(Branch(BattleScript().IfPresent(1, 0, 1, "no")), 2) << "a member who left";
+}
+
+// Group 1 is the party, 3 the target list.
+TEST_F(ScriptOpsTest, VisibilityByPartyAndByTargets) {
+    for (BTLACT* a : {&hero, &ally, &enemy}) a->objCtrl->anime.visible = true;
+    Run(BattleScript().Op(Op::Hide, {Byte(1)}).End());
+    EXPECT_FALSE(hero.objCtrl->anime.visible);
+    EXPECT_FALSE(ally.objCtrl->anime.visible);
+    EXPECT_TRUE(enemy.objCtrl->anime.visible);
+    battle.targets.targetBuf = {1, {&ally}};
+    Run(BattleScript().Op(Op::Show, {Byte(3)}).End());
+    EXPECT_FALSE(hero.objCtrl->anime.visible);
+    EXPECT_TRUE(ally.objCtrl->anime.visible);
+}
+
+// Fixed damage: base = percent x value / 100, spread by (low .. high) percent of it.
+TEST_F(ScriptOpsTest, FixedDamageSpreadsBetweenItsBounds) {
+    const auto fixed = [](int low, int high) {
+        return BattleScript()
+            .Op(Op::DirectAction, {Byte(4), Byte(0), Byte(0), Byte(0), Word(50), Byte(0), SignedByte(low),
+                                   SignedByte(high), Byte(0), Long(400)})
+            .End();
+    };
+    battle.targets.targetBuf = {1, {&hero}};
+    const struct {
+        int low, high, expected;
+    } fixedCases[] = {{0, 0, -200}, {10, 10, -220}, {-25, -25, -150}, {10, 0, -220}};
+    for (const auto& c : fixedCases) {
+        hero.hpDelta = 0;
+        Run(fixed(c.low, c.high));
+        EXPECT_EQ(hero.hpDelta, c.expected) << c.low << " " << c.high;
+    }
+    // From 0 to 20 percent: the roll is drawn from 0 .. 1999.
+    for (const long seed : {11L, 12L}) {
+        game.Rand(1);
+        srand48(seed);
+        const int roll = static_cast<int>((lrand48() & 0x7FFFFFFF) % 2000);
+        srand48(seed);
+        hero.hpDelta = 0;
+        Run(fixed(0, 20));
+        EXPECT_EQ(hero.hpDelta, -(200 + roll * 200 / 10000)) << seed;
+    }
+
+    // An attack that misses the elusive also passes over those that cannot be surprised.
+    hero.noSurprise = 2;
+    hero.hpDelta = 0;
+    enemy.actionFlags = ActionFlag::MissesRace20;
+    Run(fixed(0, 0));
+    EXPECT_EQ(hero.hpDelta, 0);
+    EXPECT_TRUE(hero.resultBits.Has(Result::Missed));
+    enemy.actionFlags = {};
+    Run(fixed(0, 0));
+    EXPECT_EQ(hero.hpDelta, -200);
+}
+
+// 0xf5 starts the display with the battle's wait byte, 0xf6 the application unless it is blocked.
+TEST_F(ScriptOpsTest, DisplayApplicationAndFormChangeStart) {
+    battle.damage.damageDisplayWait = 1;
+    Run(BattleScript().Op(Op::DamageDisplay).End());
+    EXPECT_EQ(battle.damage.damageDisplayOn, 1);
+    EXPECT_EQ(battle.damage.damageDisplayWait, 1);
+    battle.damage = {};
+    Run(BattleScript().Op(Op::Apply).End());
+    EXPECT_EQ(battle.damage.reflectionPending, 1);
+    EXPECT_EQ(battle.damage.reflectionWait, 0);
+    battle.damage = {};
+    battle.damage.blockApplication = 1;
+    Run(BattleScript().Op(Op::Apply).End());
+    EXPECT_EQ(battle.damage.reflectionPending, 0);
+
+    // The form change starts the enemy's change of look, slow unless the quick byte is set.
+    for (const int quick : {0, 1}) {
+        EXPECT_EQ(Run(BattleScript().Op(Op::Transform, {Word(40), Byte(1), Byte(quick)}).End()), 1);
+        ASSERT_NE(enemy.Top(), nullptr);
+        EXPECT_EQ(enemy.Top()->actionId, static_cast<int>(ActionId::EnemyTransform));
+        EXPECT_EQ(enemy.Top()->work[1], quick != 0 ? 0 : 100);
+        battle.ResetAction(enemy);
+    }
 }
 
 }  // namespace

@@ -86,14 +86,7 @@ void BattleClass::InitBtl() {
     ResetMenuSelectParam();
     TakeSnapshot();
 
-    const int group = static_cast<int>(ScriptGroup::Actor);
-    const int start = static_cast<int>(ScriptTrigger::Start);
-    if (formation.formationScript > 0 && IsBattleScriptEnable(group, start, formation.formationScript) != 0) {
-        for (BTLACT& actor : act) {
-            if (actor.inUse != 0) StartBattleScript(group, actor, start, formation.formationScript);
-        }
-        BattleScriptExec();
-    }
+    RunFormationStartScripts();
 
     AppearBtlCharacter();
     CheckEnemyPosition();

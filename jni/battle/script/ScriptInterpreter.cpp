@@ -204,6 +204,18 @@ int BattleClass::BattleScriptExec() {
     }
 }
 
+// The formation's start handler, once for every actor in use, each run as soon as it is started: pushing them all
+// first would run only the last at once and leave the others for after the characters came on.
+void BattleClass::RunFormationStartScripts() {
+    const int group = static_cast<int>(ScriptGroup::Actor);
+    const int start = static_cast<int>(ScriptTrigger::Start);
+    const int number = formation.formationScript;
+    if (number <= 0 || IsBattleScriptEnable(group, start, number) == 0) return;
+    for (BTLACT& actor : act) {
+        if (actor.inUse != 0 && StartBattleScript(group, actor, start, number) != 0) BattleScriptExec();
+    }
+}
+
 // Actions and scripts share one run order: the engine's serial rule, which also tells whether either still runs.
 bool BattleClass::CheckActionWait() {
     return UpdateActionSerial();
