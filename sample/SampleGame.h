@@ -29,6 +29,21 @@ void AddSounds(content::PackWriter& pack);
 void AddBattleTables(content::MasterDataWriter& boot);
 void AddBattleFormations(std::map<int, content::Formation>& formations);
 void AddBattle(content::PackWriter& pack);
+// Battles of conditions and odd cases (BattleStatus.cpp) and the closing chain of four battles (BattleEnding.cpp).
+void AddStatusTables(content::MasterDataWriter& boot);
+void AddStatusFormations(std::map<int, content::Formation>& formations);
+void AddStatusScripts(std::map<int, content::Bytes>& monsters);
+void AddEndingFormations(std::map<int, content::Formation>& formations);
+inline constexpr int kDoomBand = 70, kDazeCirclet = 71;  // accessories whose wearer is doomed, or dazed
+inline constexpr int kTurnBackMagic = 40;
+inline constexpr int kSentinelMonster = 40, kWispMonster = 41, kUnseenMonster = 42, kFarStrayMonster = 300;
+inline constexpr int kMissingMonsterImage = 99;  // the pack has no picture of this number
+inline constexpr int kSentinelFormation = 40, kWispFormation = 41, kUnseenFormation = 42, kFarStrayFormation = 43;
+inline constexpr int kMissingFormation = 99;  // the battle file has no record of this number
+inline constexpr int kLastEndingFormation = 437;
+inline constexpr int kSentinelGroup = 20, kWispGroup = 21, kFarStrayGroup = 22, kMissingFormationGroup = 23,
+                     kUnseenGroup = 24, kEndingGroup = 25;
+inline constexpr int kWispVariable = 60;  // global: the wisp has turned time back on this journey
 void AddEffects(content::PackWriter& pack);
 // The monsters' battle pictures and the battle backgrounds' pictures (MenuMonsters.cpp).
 void AddMonsterPictures(content::PackWriter& pack);
