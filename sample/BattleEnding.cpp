@@ -1,5 +1,6 @@
-// The closing chain: four quiet battles, each a member's farewell before a lone rodent that never strikes in time,
-// from the last formation down to the first; the first ends with the whole party and the closing scene.
+// The closing chain: four quiet battles, each a member's farewell before the sentinel, who only watches and takes the
+// member's one blow, from the last formation down to the first; the first ends with the whole party and the closing
+// scene.
 
 #include <map>
 
@@ -10,11 +11,10 @@
 namespace sample {
 
 void AddEndingFormations(std::map<int, content::Formation>& formations) {
-    constexpr int kRodent = 1;
     for (int formation = btl::kEndingFirstFormation; formation <= kLastEndingFormation; ++formation) {
         formations[formation] = {.flags = 2,  // no escape from a farewell
                                  .escapeChance = 0,
-                                 .enemies = {{.enemy = kRodent, .x = 120, .y = 150}},
+                                 .enemies = {{.enemy = kSentinelMonster, .x = 120, .y = 150}},
                                  .members = {}};
     }
 }

@@ -34,7 +34,7 @@ struct Stray {
 constexpr Stray kStrays[] = {
     {kSentinelMonster, 12, 9000, 0, 0, 0, 6},
     {kWispMonster, 3, 40, 10, 15, 5, 2},
-    {kFarStrayMonster, 1, 20, 5, 6, 4, 1},
+    {kFarStrayMonster, 1, 160, 5, 6, 2, 1},
     {kUnseenMonster, 1, 20, 5, 6, 4, kMissingMonsterImage},
 };
 
