@@ -38,14 +38,19 @@ bool InBattle(MenuRun& m) {
     return m.mode() == static_cast<int>(MainMode::Battle);
 }
 
+// Back to where the meadows' battles are met, out of wherever the last walk ended.
+bool OnTheMeadows(MenuRun& m) {
+    FieldClass2& field = m.game().field;
+    field.SetMapChangeSelect(2, 0, 22, 16, 3, 0, 0);
+    return m.Until([&] { return field.currentMapId == 2 && Walking(m) && field.IsViewMode3D(); }, 900);
+}
+
 bool OutOnTheMeadows(MenuRun& m) {
     if (!m.AtTitle()) return false;
     m.TapAt(320, 192);
     for (int i = 0; i < 4 && m.game().sound.nowBGM != 0; ++i) m.TapAt(320, 288);
     if (!m.Until([&] { return Walking(m); }, 900)) return false;
-    FieldClass2& field = m.game().field;
-    field.SetMapChangeSelect(2, 0, 22, 16, 3, 0, 0);
-    return m.Until([&] { return field.currentMapId == 2 && Walking(m) && field.IsViewMode3D(); }, 900);
+    return OnTheMeadows(m);
 }
 
 bool WalkIntoBattle(MenuRun& m, int group) {
@@ -139,12 +144,14 @@ TEST(BattleRobustness, AMissingFormationAndAMonsterWithoutPictureOrScriptEndAndG
     EXPECT_EQ(b.formation.formationNo, kMissingFormation);
     EXPECT_TRUE(b.flow.resultFlags.Has(ResultFlag::Victory));
 
+    ASSERT_TRUE(OnTheMeadows(m));
     // The unseen monster takes its place and its turns without a picture and without a script, and falls.
     const Held before = HeldNow(m.game());
     ASSERT_TRUE(WalkIntoBattle(m, kUnseenGroup));
+    ASSERT_TRUE(m.Until([&] { return b.flow.sceneState == btl::SceneState::Main; }, 300));
     const BTLACT& unseen = b.act[btl::kFirstEnemySlot];
     EXPECT_EQ(unseen.enemyId, kUnseenMonster);
-    ASSERT_TRUE(m.Until([&] { return b.flow.sceneState == btl::SceneState::Main; }, 300));
+    EXPECT_NE(unseen.inUse, 0);
     m.Updates(30);
     m.Screenshot("battle-unseen-monster");
     ASSERT_TRUE(FightItOut(m)) << "the battle never ended";
