@@ -36,13 +36,13 @@ void AddStatusScripts(std::map<int, content::Bytes>& monsters);
 void AddEndingFormations(std::map<int, content::Formation>& formations);
 inline constexpr int kDoomBand = 70, kDazeCirclet = 71;  // accessories whose wearer is doomed, or dazed
 inline constexpr int kTurnBackMagic = 40;
-inline constexpr int kSentinelMonster = 40, kWispMonster = 41, kUnseenMonster = 42, kFarStrayMonster = 300;
+inline constexpr int kSentinelMonster = 84, kWispMonster = 85, kUnseenMonster = 86, kFarStrayMonster = 300;
 inline constexpr int kMissingMonsterImage = 99;  // the pack has no picture of this number
-inline constexpr int kSentinelFormation = 40, kWispFormation = 41, kUnseenFormation = 42, kFarStrayFormation = 43;
+inline constexpr int kSentinelFormation = 84, kWispFormation = 85, kUnseenFormation = 86, kFarStrayFormation = 87;
 inline constexpr int kMissingFormation = 99;  // the battle file has no record of this number
 inline constexpr int kLastEndingFormation = 437;
-inline constexpr int kSentinelGroup = 20, kWispGroup = 21, kFarStrayGroup = 22, kMissingFormationGroup = 23,
-                     kUnseenGroup = 24, kEndingGroup = 25;
+inline constexpr int kSentinelGroup = 84, kWispGroup = 85, kFarStrayGroup = 86, kMissingFormationGroup = 87,
+                     kUnseenGroup = 88, kEndingGroup = 89;
 inline constexpr int kWispVariable = 60;  // global: the wisp has turned time back on this journey
 void AddEffects(content::PackWriter& pack);
 // The monsters' battle pictures and the battle backgrounds' pictures (MenuMonsters.cpp).

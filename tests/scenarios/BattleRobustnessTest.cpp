@@ -24,8 +24,8 @@ namespace fs = std::filesystem;
 using btl::ResultFlag;
 
 // sample/SampleGame.h
-constexpr int kMissingFormationGroup = 23, kUnseenGroup = 24, kSentinelGroup = 20;
-constexpr int kUnseenMonster = 42, kMissingFormation = 99;
+constexpr int kMissingFormationGroup = 87, kUnseenGroup = 88, kSentinelGroup = 84;
+constexpr int kUnseenMonster = 86, kMissingFormation = 99;
 constexpr int kFieldChipSlots[] = {163, 167};  // the field's, which it reloads itself
 
 bool Walking(MenuRun& m) {

@@ -29,7 +29,7 @@ using btl::Status;
 // sample/SampleGame.h
 constexpr int kDoomBand = 70, kDazeCirclet = 71;
 constexpr int kFarStrayMonster = 300;
-constexpr int kSentinelGroup = 20, kWispGroup = 21, kFarStrayGroup = 22, kEndingGroup = 25;
+constexpr int kSentinelGroup = 84, kWispGroup = 85, kFarStrayGroup = 86, kEndingGroup = 89;
 constexpr int kWispVariable = 60, kWispToll = 50;
 constexpr int kPotion = 1;
 constexpr int kAccessory = 4;  // equipment place
