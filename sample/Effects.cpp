@@ -118,6 +118,7 @@ void AddEffects(content::PackWriter& pack) {
     std::vector<std::vector<Bytes>> effects(9);
     effects[7] = {LogoEffect(0.0f), LogoEffect(0.6f), LogoEffect(0.6f), GlowEffect()};
     effects[6] = SoundTestLights();
+    AddClosingEffects(effects[6]);
     effects[8] = BattleBackgroundEffects();
     pack.Add(kBattleSpecialEffectFile, TwoLevel(effects));
     pack.Add(Name(kEffectImagePattern, kLogoImageSet, kLogoImage), content::WriteIcp(ToPaletted(TitlePicture())));

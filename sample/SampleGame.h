@@ -34,7 +34,8 @@ void AddStatusTables(content::MasterDataWriter& boot);
 void AddStatusFormations(std::map<int, content::Formation>& formations);
 void AddStatusScripts(std::map<int, content::Bytes>& monsters);
 void AddEndingFormations(std::map<int, content::Formation>& formations);
-inline constexpr int kDoomBand = 70, kDazeCirclet = 71;  // accessories whose wearer is doomed, or dazed
+void AddClosingEffects(std::vector<content::Bytes>& set);  // into effect set 6
+inline constexpr int kDoomBand = 70, kDazeCirclet = 71;    // accessories whose wearer is doomed, or dazed
 inline constexpr int kTurnBackMagic = 40;
 inline constexpr int kSentinelMonster = 84, kWispMonster = 85, kUnseenMonster = 86, kFarStrayMonster = 300;
 inline constexpr int kMissingMonsterImage = 99;  // the pack has no picture of this number

@@ -302,8 +302,11 @@ TEST_F(BattleStatusPlay, TheEndingChainPlaysFromTheLastFormationToTheClose) {
         if (step == btl::EndingStep::Closing) {
             closed = true;
             if (!shotClose) {
-                m.Updates(60);
+                // The closing light (which waits 60 updates first) swells in the middle of the screen.
+                m.Updates(110);
                 m.Screenshot("battle-ending-close");
+                const uint32_t centre = m.run().PixelAt(320, 192);
+                EXPECT_GT((centre >> 16 & 0xFF) + (centre >> 8 & 0xFF), 200u) << std::hex << centre;
                 shotClose = true;
             }
             m.TapAt(320, 192);
