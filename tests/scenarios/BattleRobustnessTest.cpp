@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -164,7 +165,7 @@ TEST(BattleRobustness, AMissingFormationAndAMonsterWithoutPictureOrScriptEndAndG
 // A copy of the pack whose "bsc.dat" holds random bytes of its own length: monsters' turns and the start and
 // formation scripts read garbage, and the battles still end.
 TEST(BattleRobustness, GarbageBattleScriptsNeitherStopNorHangTheBattle) {
-    const std::string folder = ::testing::TempDir() + "battle-robust-pack";
+    const std::string folder = ::testing::TempDir() + "battle-robust-pack-" + std::to_string(getpid());
     fs::remove_all(folder);
     fs::create_directories(folder);
     const fs::path pack = fs::path(VYN_SAMPLE_PACK);
@@ -212,9 +213,9 @@ TEST(BattleRobustness, GarbageBattleScriptsNeitherStopNorHangTheBattle) {
                    field.mode == ToCode(FieldMode::Main);
         };
         ASSERT_TRUE(run.RunUntil(walking, 1800));
-        field.SetMapChangeSelect(2, 0, 22, 16, 3, 0, 0);
-        ASSERT_TRUE(run.RunUntil([&] { return field.currentMapId == 2 && walking(); }, 1800));
         for (const int group : {0, kSentinelGroup}) {
+            field.SetMapChangeSelect(2, 0, 22, 16, 3, 0, 0);
+            ASSERT_TRUE(run.RunUntil([&] { return field.currentMapId == 2 && walking(); }, 1800));
             for (int area = 0; area < field.encounter.areaCount; ++area) field.encounter.areas[area].group = group;
             bool started = false;
             for (int leg = 0; leg < 40 && !started; ++leg) {
@@ -229,13 +230,14 @@ TEST(BattleRobustness, GarbageBattleScriptsNeitherStopNorHangTheBattle) {
             ASSERT_TRUE(started) << "group " << group;
             BattleClass& b = game()->battle;
             // Attack through every menu, flee when the sentinel will not fall; either way the battle must end.
-            bool ended = false;
+            bool ended = false, holding = false;
             for (int n = 0; n < 12000 && !ended; n += 8) {
                 if (b.commandMenu.menuOpen != 0 && b.commandMenu.menuActor != nullptr) {
                     run.Press(MenuRun::kConfirm, 4);
                     run.Step(4);
                 } else if (n > 6000) {
-                    run.Hold(0xC00);
+                    if (!holding) run.Touch(0, 0, 42, 353);  // the escape button, held from now on
+                    holding = true;
                     run.Step(8);
                 } else {
                     run.Press(MenuRun::kConfirm, 4);
@@ -243,7 +245,7 @@ TEST(BattleRobustness, GarbageBattleScriptsNeitherStopNorHangTheBattle) {
                 }
                 ended = walking();
             }
-            run.Release(0xC00);
+            if (holding) run.Touch(2, 0, 42, 353);
             EXPECT_TRUE(ended) << "group " << group << ": mode " << mode() << " scene "
                                << static_cast<int>(b.flow.sceneState) << " phase " << static_cast<int>(b.flow.phase);
             if (!ended) break;

@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,7 +19,6 @@
 #include "game/save/SystemRecord.h"
 #include "game/scenes/MainMode.h"
 #include "qelFramework/animation/ObjCtrl.h"
-#include "qelFramework/graphics/TextureManager.h"
 #include "tests/scenarios/MenuRun.h"
 
 namespace {
@@ -131,8 +131,9 @@ int32_t KillCountInFile(const std::string& folder, int monster) {
 class BattleStatusPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ =
-            ::testing::TempDir() + "battle-status-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        // The process id keeps runs of other builds at the same time out of this folder.
+        folder_ = ::testing::TempDir() + "battle-status-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + std::to_string(getpid());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
