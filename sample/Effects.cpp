@@ -26,13 +26,23 @@ constexpr int kSpriteW = 16, kSpriteH = 24;
 // list's) play on the larger figures.
 constexpr int kSpriteAnimations = 11, kMenuFigureEntry = 9;
 
-// A two-step walk facing the viewer, from the first row of the field's walking sheet.
+// A two-step walk facing the viewer, from the first row of the field's walking sheet. The battle plays its poses
+// (0 to 19) on the same steps: the weak pose (3) slower and sunk a little, the fallen one (9) still and lower.
 Bytes SpriteAnimation() {
+    constexpr int kPoses = 20, kWeakPose = 3, kFallenPose = 9;
     content::AnimationWriter anim;
     anim.Image(0, 0);
     const int first = anim.Cell(0, kSpriteW, 0, kSpriteW, kSpriteH);
     const int second = anim.Cell(0, 2 * kSpriteW, 0, kSpriteW, kSpriteH);
-    return anim.Animation().Frame(10).Part(first, -8, -24).Frame(10).Part(second, -8, -24).Loop(0, 20).Build();
+    for (int pose = 0; pose < kPoses; ++pose) {
+        if (pose == kWeakPose)
+            anim.Animation().Frame(20).Part(first, -8, -22).Frame(20).Part(second, -8, -22).Loop(0, 40);
+        else if (pose == kFallenPose)
+            anim.Animation().Frame(60).Part(first, -8, -18).Loop(0, 60);
+        else
+            anim.Animation().Frame(10).Part(first, -8, -24).Frame(10).Part(second, -8, -24).Loop(0, 20);
+    }
+    return anim.Build();
 }
 
 // The logo's picture is effect image 6 of set 0, variant 0.
@@ -109,6 +119,7 @@ void AddEffects(content::PackWriter& pack) {
     effects[0] = BattleSystemEffects();
     effects[7] = {LogoEffect(0.0f), LogoEffect(0.6f), LogoEffect(0.6f), GlowEffect()};
     effects[6] = SoundTestLights();
+    AddClosingEffects(effects[6]);
     effects[8] = BattleBackgroundEffects();
     pack.Add(kBattleSpecialEffectFile, TwoLevel(effects));
     pack.Add(Name(kEffectImagePattern, kLogoImageSet, kLogoImage), content::WriteIcp(ToPaletted(TitlePicture())));

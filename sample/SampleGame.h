@@ -40,6 +40,22 @@ inline constexpr int kGleamImp = 60, kHollowImp = 61, kImpFormation = 60, kImpGr
 content::Bytes BattleDigitsImage();
 std::vector<content::Bytes> BattleSystemEffects();
 void AddBattleSounds(content::PackWriter& pack);
+// Battles of conditions and odd cases (BattleStatus.cpp) and the closing chain of four battles (BattleEnding.cpp).
+void AddStatusTables(content::MasterDataWriter& boot);
+void AddStatusFormations(std::map<int, content::Formation>& formations);
+void AddStatusScripts(std::map<int, content::Bytes>& monsters);
+void AddEndingFormations(std::map<int, content::Formation>& formations);
+void AddClosingEffects(std::vector<content::Bytes>& set);  // into effect set 6
+inline constexpr int kDoomBand = 70, kDazeCirclet = 71;    // accessories whose wearer is doomed, or dazed
+inline constexpr int kTurnBackMagic = 40;
+inline constexpr int kSentinelMonster = 84, kWispMonster = 85, kUnseenMonster = 86, kFarStrayMonster = 300;
+inline constexpr int kMissingMonsterImage = 99;  // the pack has no picture of this number
+inline constexpr int kSentinelFormation = 84, kWispFormation = 85, kUnseenFormation = 86, kFarStrayFormation = 87;
+inline constexpr int kMissingFormation = 99;  // the battle file has no record of this number
+inline constexpr int kLastEndingFormation = 437;
+inline constexpr int kSentinelGroup = 84, kWispGroup = 85, kFarStrayGroup = 86, kMissingFormationGroup = 87,
+                     kUnseenGroup = 88, kEndingGroup = 89;
+inline constexpr int kWispVariable = 60;  // global: the wisp has turned time back on this journey
 void AddEffects(content::PackWriter& pack);
 // The monsters' battle pictures and the battle backgrounds' pictures (MenuMonsters.cpp).
 void AddMonsterPictures(content::PackWriter& pack);
