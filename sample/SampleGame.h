@@ -29,6 +29,10 @@ void AddSounds(content::PackWriter& pack);
 void AddBattleTables(content::MasterDataWriter& boot);
 void AddBattleFormations(std::map<int, content::Formation>& formations);
 void AddBattle(content::PackWriter& pack);
+// The spark rod, the guardian's ability, the bramble imp and their battles (BattleActions.cpp).
+void AddBattleActionTables(content::MasterDataWriter& boot);
+void AddBattleActionFormations(std::map<int, content::Formation>& formations);
+void AddBattleActionScripts(std::map<int, content::Bytes>& monsters);
 void AddEffects(content::PackWriter& pack);
 // The monsters' battle pictures and the battle backgrounds' pictures (MenuMonsters.cpp).
 void AddMonsterPictures(content::PackWriter& pack);

@@ -1,0 +1,195 @@
+// Battle actions watched update by update in battles of the sample met on the world's meadows: the opening of a
+// surprise, the battle modes' clocks, and the blows of a round (two hands, a spell weapon, a counter, a cover), each
+// command's name, damage and end in their order. The party is set up before the walk; everything after goes through
+// keys and touches.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "battle/BattleClass.h"
+#include "field/FieldClass2.h"
+#include "game/scenes/MainMode.h"
+#include "qelFramework/animation/ObjCtrl.h"
+#include "tests/scenarios/MenuRun.h"
+
+namespace {
+
+using btl::BattleFlag;
+using btl::SceneState;
+
+// sample/Battle.cpp and sample/BattleActions.cpp
+constexpr int kBackAttackGroup = 2, kKeenEyeGroup = 31, kBrambleGroup = 32;
+constexpr int kBackAttackFormation = 5, kKeenEyeFormation = 31, kBrambleFormation = 32;
+constexpr int kIronSword = 11, kBoneKnife = 10, kSparkRod = 24, kSparkMagic = 61, kGuardianAbility = 80;
+constexpr int kThornLash = 72;
+constexpr float kEscapeX = 42, kEscapeY = 353;
+constexpr int kImpSlot = btl::kFirstEnemySlot;
+
+bool Walking(MenuRun& m) {
+    FieldClass2& field = m.game().field;
+    return m.mode() == static_cast<int>(MainMode::Field) && field.mapValues.loaded && !m.game().IsWipeActive() &&
+           field.mode == ToCode(FieldMode::Main);
+}
+
+bool InBattle(MenuRun& m) {
+    return m.mode() == static_cast<int>(MainMode::Battle);
+}
+
+// North of the town's mark, where every cell is meadow.
+bool BackOnTheMeadows(MenuRun& m) {
+    FieldClass2& field = m.game().field;
+    field.SetMapChangeSelect(2, 0, 22, 16, 3, 0, 0);
+    m.Updates(2);
+    return m.Until([&] { return field.currentMapId == 2 && Walking(m) && field.IsViewMode3D(); }, 900);
+}
+
+bool OutOnTheMeadows(MenuRun& m) {
+    if (!m.AtTitle()) return false;
+    m.TapAt(320, 192);
+    for (int i = 0; i < 4 && m.game().sound.nowBGM != 0; ++i) m.TapAt(320, 288);
+    return m.Until([&] { return Walking(m); }, 900) && BackOnTheMeadows(m);
+}
+
+// Back and forth over the meadows, whose areas all name the group, until a battle of it has begun to fade in.
+bool WalkIntoBattle(MenuRun& m, int group) {
+    FieldClass2& field = m.game().field;
+    for (int area = 0; area < field.encounter.areaCount; ++area) field.encounter.areas[area].group = group;
+    bool started = false;
+    for (int leg = 0; leg < 40 && !started; ++leg) {
+        const int key = leg % 2 == 0 ? MenuRun::kRight : MenuRun::kLeft;
+        m.run().Hold(key);
+        for (int i = 0; i < 60 && !started; ++i) {
+            m.Updates(1);
+            started = InBattle(m) || field.mode != ToCode(FieldMode::Main);
+        }
+        m.run().Release(key);
+    }
+    return started &&
+           m.Until([&] { return InBattle(m) && m.game().battle.flow.sceneState == SceneState::FadeIn; }, 900);
+}
+
+bool FleeToTheField(MenuRun& m) {
+    m.Until([&] { return m.game().battle.flow.sceneState == SceneState::Main; }, 300);
+    m.run().Touch(0, 0, kEscapeX, kEscapeY);
+    const bool left = m.Until([&] { return !InBattle(m); }, 1800);
+    m.run().Touch(2, 0, kEscapeX, kEscapeY);
+    return left && m.Until([&] { return Walking(m); }, 900);
+}
+
+// Members 0-3 in the party, rested, with the given right and left hands, the equipment's values worked out again.
+void SetUpParty(GameClass& game, const int (&hands)[btl::kPartySlots][2]) {
+    FieldClass2& field = game.field;
+    for (int slot = 0; slot < btl::kPartySlots; ++slot) {
+        field.SetPartyMember(slot, kNoMember, 0);
+    }
+    for (int slot = 0; slot < btl::kPartySlots; ++slot) {
+        field.SetPartyMember(slot, slot, 0);
+        MEMBER_STATUS& member = *game.GetMember(slot);
+        member.equipment[static_cast<int>(EquipPart::RightHand)] = hands[slot][0];
+        member.equipment[static_cast<int>(EquipPart::LeftHand)] = hands[slot][1];
+        game.SetMemberEquipStatus(member);
+        member.hp = member.totals[static_cast<int>(MemberTotal::MaxHp)];
+        member.status = 0;
+    }
+}
+
+// The start gauges as the schedule sets them: a fraction f of a full gauge for the quickest, the others after the
+// same number of updates, the side taken unawares 360 units further back.
+void ExpectStartGauges(BattleClass& b, float f, int behindFirst, int behindLast) {
+    float base[btl::kActorCount] = {};
+    float speed[btl::kActorCount] = {};
+    int updates = 65535;
+    for (int slot = 0; slot < btl::kActorCount; ++slot) {
+        BTLACT& a = b.act[slot];
+        if (a.inUse == 0) continue;
+        base[slot] = slot >= behindFirst && slot <= behindLast ? -360.0f : 0.0f;
+        speed[slot] = b.CalcMyATBSpeed(a);
+        if (speed[slot] > 0.0f) {
+            const float left = f * 480.0f - base[slot];
+            const int n = static_cast<int>((left > 0.0f ? left : 0.0f) / speed[slot]);
+            if (n < updates) updates = n;
+        }
+    }
+    for (int slot = 0; slot < btl::kActorCount; ++slot) {
+        const BTLACT& a = b.act[slot];
+        if (a.inUse == 0) continue;
+        EXPECT_FLOAT_EQ(a.atbValue, base[slot] + speed[slot] * static_cast<float>(updates)) << "slot " << slot;
+        EXPECT_LE(a.atbValue, f * 480.0f + 0.01f) << "slot " << slot;
+    }
+}
+
+class BattleActionsPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ =
+            ::testing::TempDir() + "battle-actions-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::string folder_;
+};
+
+TEST_F(BattleActionsPlay, ASurpriseOpensWithTheSidesAndGaugesItGives) {
+    const struct {
+        const char* name;
+        int group, formation;
+        BattleFlag flag;
+    } cases[] = {
+        {"back attack", kBackAttackGroup, kBackAttackFormation, BattleFlag::BackAttack},
+        {"preemptive", kKeenEyeGroup, kKeenEyeFormation, BattleFlag::Preemptive},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuRun m(folder_);
+        ASSERT_TRUE(OutOnTheMeadows(m));
+        GameClass& game = m.game();
+        SetUpParty(game, {{kIronSword, 0}, {kIronSword, 0}, {kIronSword, 0}, {kIronSword, 0}});
+        // A keen eye makes a first strike more likely (one battle in four); the meadow rat's battle is fled until
+        // one comes.
+        game.GetMember(0)->memberValues[static_cast<int>(MemberValue::Preemptive)] = 1;
+        BattleClass& b = game.battle;
+        bool surprised = false;
+        int battles = 0;
+        for (; battles < 32 && !surprised; ++battles) {
+            ASSERT_TRUE(WalkIntoBattle(m, c.group));
+            ASSERT_EQ(b.encounter.formation, c.formation) << "battle " << battles;
+            EXPECT_FALSE(b.flow.battleFlags.Has(BattleFlag::Preemptive) &&
+                         b.flow.battleFlags.Has(BattleFlag::BackAttack));
+            surprised = b.flow.battleFlags.Has(c.flag);
+            if (!surprised) {
+                ASSERT_TRUE(FleeToTheField(m));
+                ASSERT_TRUE(BackOnTheMeadows(m));
+            }
+        }
+        ASSERT_TRUE(surprised) << battles << " battles";
+        const bool back = c.flag == BattleFlag::BackAttack;
+        // The party stands at its base at once, the rows swapped and turned round when taken from behind.
+        for (int slot = 0; slot < btl::kPartySlots; ++slot) {
+            const BTLACT& a = b.act[slot];
+            ASSERT_NE(a.objCtrl, nullptr);
+            EXPECT_EQ(a.row, back ? 1 : 0) << slot;
+            EXPECT_EQ(a.baseX, (back ? 460 : 440) + 8 * slot) << slot;
+            EXPECT_FLOAT_EQ(a.objCtrl->position.x, static_cast<float>(a.baseX)) << slot;
+            EXPECT_EQ(a.objCtrl->flip & 1, back ? 1 : 0) << slot;
+        }
+        const BTLACT& enemy = b.act[btl::kFirstEnemySlot];
+        ASSERT_NE(enemy.objCtrl, nullptr);
+        EXPECT_FLOAT_EQ(enemy.objCtrl->position.x, static_cast<float>(enemy.baseX)) << "no slide in";
+        if (back) {
+            ExpectStartGauges(b, 0.925f, 0, btl::kPartySlots - 1);
+        } else {
+            ExpectStartGauges(b, 0.925f, btl::kFirstEnemySlot, btl::kActorCount - 1);
+        }
+        // The opening names the surprise.
+        ASSERT_TRUE(m.Until([&] { return b.topMessage.topMessageOpen != 0; }, 120));
+        EXPECT_EQ(std::string(b.topMessage.topMessageText), b.GetBattleMessage(back ? 52 : 51));
+        m.Updates(4);
+        m.Screenshot(back ? "battle-actions-back-attack" : "battle-actions-preemptive");
+    }
+}
+
+}  // namespace
