@@ -22,6 +22,7 @@ constexpr int kRandomPartyMember = 2;
 constexpr int kSparkProgram = 24, kSparkMagic = 61, kSparkRod = 24;
 constexpr int kThornLashCommand = 72, kBrambleImp = 40;
 constexpr int kGuardianAbility = 80;
+constexpr int kLashMessage = 158;
 constexpr int kKeenEyeFormation = 31, kBrambleFormation = 32;
 constexpr int kKeenEyeGroup = 31, kBrambleGroup = 32;
 
@@ -48,17 +49,17 @@ void AddSparkRod(content::MasterDataWriter& boot) {
 }
 
 void AddBrambleImp(content::MasterDataWriter& boot) {
-    // Its lash is an attack that names itself.
+    // Its lash is a plain blow that steps forward.
     COMMANDABILITY_DATA& lash = boot.Command(kThornLashCommand);
     lash.action = 1;
     lash.targetBits = 0x84;
-    lash.flags = 0x1 | 0x2;  // steps forward, shows its name
+    lash.flags = 0x1;
     MONSTER_DATA& imp = boot.Monster(kBrambleImp);
     imp.level = 3;
     imp.maxHp = 4000;  // it outlasts a long exchange of blows
     imp.experience = 20;
     imp.money = 15;
-    imp.attack = 5;
+    imp.attack = 16;
     imp.attackMultiplier = 1;
     imp.defense = 2;
     imp.agility = 12;
@@ -97,6 +98,8 @@ void AddBattleActionScripts(std::map<int, content::Bytes>& monsters) {
         .Action(0, kAttackCommand)
         .End()
         .Label("counter")
+        .Op(btl::BscOp::TopMessage, {content::Word(kLashMessage), content::Byte(0)})
+        .Op(btl::BscOp::TopMessageWait)
         .Target(btl::BscTargetCode::LastAttacker)
         .Action(0, kThornLashCommand)
         .End();

@@ -24,7 +24,7 @@ using btl::SceneState;
 constexpr int kBackAttackGroup = 2, kKeenEyeGroup = 31, kBrambleGroup = 32;
 constexpr int kBackAttackFormation = 5, kKeenEyeFormation = 31, kBrambleFormation = 32;
 constexpr int kIronSword = 11, kBoneKnife = 10, kSparkRod = 24, kSparkMagic = 61, kGuardianAbility = 80;
-constexpr int kThornLash = 72;
+constexpr int kThornLash = 72, kLashMessage = 158;
 constexpr float kEscapeX = 42, kEscapeY = 353;
 constexpr int kImpSlot = btl::kFirstEnemySlot;
 
@@ -190,6 +190,178 @@ TEST_F(BattleActionsPlay, ASurpriseOpensWithTheSidesAndGaugesItGives) {
         m.Updates(4);
         m.Screenshot(back ? "battle-actions-back-attack" : "battle-actions-preemptive");
     }
+}
+
+TEST_F(BattleActionsPlay, WaitModeStopsTheClockWhileATargetIsChosenAndActiveModeDoesNot) {
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode == 0 ? "wait" : "active");
+        MenuRun m(folder_);
+        ASSERT_TRUE(OutOnTheMeadows(m));
+        GameClass& game = m.game();
+        SetUpParty(game, {{kIronSword, 0}, {kIronSword, 0}, {kIronSword, 0}, {kIronSword, 0}});
+        game.state.options.battleMode = mode;
+        ASSERT_TRUE(WalkIntoBattle(m, kBrambleGroup));
+        BattleClass& b = game.battle;
+        ASSERT_TRUE(m.Until([&] { return b.commandMenu.menuOpen != 0 && b.commandMenu.menuActor != nullptr; }, 900));
+        // Attack: the target window opens.
+        ASSERT_TRUE(m.PressUntil(MenuRun::kConfirm, [&] { return b.targetWindow.targetSelecting != 0; }));
+        // Every gauge and charge: the party's wait full behind the menu, the imp's fill or reset when it acts.
+        const auto all = [&] {
+            float sum = 0.0f;
+            for (const BTLACT& a : b.act)
+                if (a.inUse != 0) sum += a.atbValue + a.chargeValue;
+            return sum;
+        };
+        const float before = all();
+        const int frames = b.schedule.mainFrame;
+        m.Updates(45);
+        ASSERT_NE(b.targetWindow.targetSelecting, 0) << "still choosing";
+        if (mode == 0) {
+            EXPECT_EQ(b.schedule.mainFrame, frames);
+            EXPECT_FLOAT_EQ(all(), before);
+        } else {
+            EXPECT_GT(b.schedule.mainFrame, frames);
+            EXPECT_NE(all(), before);
+        }
+        // Choosing the target lets the clock run on in both modes.
+        m.Key(MenuRun::kConfirm);
+        EXPECT_EQ(b.targetWindow.targetSelecting, 0);
+        const int chosen = b.schedule.mainFrame;
+        EXPECT_TRUE(m.Until([&] { return b.schedule.mainFrame > chosen; }, 600));
+    }
+}
+
+// What one update shows of the battle, for the order of a command's parts.
+struct Seen {
+    int update;
+    int hp[btl::kActorCount];
+    bool message;
+};
+
+TEST_F(BattleActionsPlay, ARoundOfBlowsRunsStepByStep) {
+    MenuRun m(folder_);
+    ASSERT_TRUE(OutOnTheMeadows(m));
+    GameClass& game = m.game();
+    // Two hands with a sword and a knife; the spark rod; a member close to falling; the guardian.
+    constexpr int kTwoHands = 0, kRod = 1, kWeak = 2, kGuardian = 3;
+    SetUpParty(game, {{kIronSword, kBoneKnife}, {kSparkRod, 0}, {kIronSword, 0}, {kIronSword, 0}});
+    MEMBER_STATUS& guardian = *game.GetMember(kGuardian);
+    bool given = false;
+    for (int slot = 0; slot < kAbilitySlotCount && !given; ++slot)
+        given = game.SetMemberSlotAbility(guardian, slot, kGuardianAbility);
+    ASSERT_TRUE(given);
+    game.SetMemberEquipStatus(guardian);
+    ASSERT_EQ(guardian.memberValues[static_cast<int>(MemberValue::CoverChance)], 100);
+    game.GetMember(kWeak)->hp = 1;
+    ASSERT_TRUE(WalkIntoBattle(m, kBrambleGroup));
+    BattleClass& b = game.battle;
+    BTLACT& imp = b.act[kImpSlot];
+    ASSERT_EQ(b.encounter.formation, kBrambleFormation);
+    EXPECT_TRUE(b.act[kTwoHands].twoHanded);
+    EXPECT_TRUE(b.act[kWeak].Has(btl::Status::Critical));
+    ASSERT_TRUE(m.Until([&] { return b.flow.sceneState == SceneState::Main; }, 120));
+
+    int menus[btl::kPartySlots] = {};
+    std::vector<int> blows;     // the two-handed member's weapon at each blow's number (its change summed up)
+    int twoHandedCommands = 0;  // commands of the two-handed member that hit twice, each hand with its weapon
+    bool sparked = false, countered = false, covered = false, weakHit = false;
+    int held = 0;
+    int lastAcc = 0;
+    bool rodCast = false;  // the rod's command has cast the spark
+    int lastHp[btl::kActorCount] = {};
+    for (int slot = 0; slot < btl::kActorCount; ++slot) lastHp[slot] = b.act[slot].hp;
+    bool wasActing[btl::kActorCount] = {};
+    std::vector<Seen> counter;  // the updates of a counter, from its start to its end
+    const std::string lash = b.GetBattleMessage(kLashMessage);
+    bool counterDone = false;
+    const auto done = [&] {
+        for (const int n : menus)
+            if (n < 2) return false;
+        return twoHandedCommands > 0 && sparked && counterDone && covered;
+    };
+    for (int update = 0; update < 9000 && !done(); ++update) {
+        ASSERT_TRUE(InBattle(m));
+        ASSERT_EQ(b.flow.sceneState, SceneState::Main);
+        // Attack the imp with every menu that opens: confirm for the command, again for the target.
+        if (held > 0 && --held == 2) m.run().Release(MenuRun::kConfirm);
+        if (held == 0 && b.commandMenu.menuOpen != 0 && b.commandMenu.menuActor != nullptr &&
+            b.commandMenu.menuFrame > 4) {
+            if (b.targetWindow.targetSelecting == 0) ++menus[b.commandMenu.menuActor->slot];
+            m.run().Hold(MenuRun::kConfirm);
+            held = 5;
+        }
+        m.Updates(1);
+
+        const BTLACT& twoHands = b.act[kTwoHands];
+        BTLACT& rod = b.act[kRod];
+        // A blow's number folds its damage into the sum that the command's end takes from the hit points; a
+        // magic's use takes it at once.
+        const bool struck = imp.hpAcc < lastAcc || imp.hp < lastHp[kImpSlot];
+        lastAcc = imp.hpAcc;
+        if (struck && twoHands.isActing) {
+            blows.push_back(twoHands.weaponItem);
+            if (blows.size() == 2 && twoHandedCommands == 0) m.Screenshot("battle-actions-second-hand");
+        }
+        const btl::ActionEntry* rodTop = rod.Top();
+        if (rodTop != nullptr && rodTop->actionId == static_cast<int>(btl::ActionId::MagicUse) &&
+            rod.currentMagic == kSparkMagic) {
+            rodCast = true;
+        }
+        if (rod.isActing == 0) rodCast = false;
+        if (struck && rodCast) sparked = true;
+        BTLACT& cover = b.act[kGuardian];
+        const btl::ActionEntry* coverTop = cover.Top();
+        if (coverTop != nullptr && coverTop->actionId == static_cast<int>(btl::ActionId::Protection) &&
+            cover.protectedTarget == &b.act[kWeak]) {
+            if (!covered) m.Screenshot("battle-actions-cover");
+            covered = true;
+        }
+        if (b.act[kWeak].hp < lastHp[kWeak]) weakHit = true;
+        const bool impCounters =
+            imp.resultBits.Has(btl::Result::CounterRunning) || (imp.isActing && imp.runCommand == kThornLash);
+        if (impCounters && !counterDone) {
+            Seen seen{update, {}, b.topMessage.topMessageOpen != 0 && b.topMessage.topMessageText == lash};
+            if (seen.message && counter.empty()) m.Screenshot("battle-actions-counter");
+            for (int slot = 0; slot < btl::kActorCount; ++slot) seen.hp[slot] = b.act[slot].hp;
+            counter.push_back(seen);
+        }
+        if (!impCounters && !counter.empty() && !counterDone) {
+            counterDone = true;
+            EXPECT_EQ(imp.actDepth, -1);
+            EXPECT_EQ(imp.isActing, 0);
+        }
+        // A command that ends leaves its actor's stack empty.
+        for (int slot = 0; slot < btl::kActorCount; ++slot) {
+            const BTLACT& a = b.act[slot];
+            if (wasActing[slot] && a.isActing == 0) {
+                EXPECT_EQ(a.actDepth, -1) << "slot " << slot << " at update " << update;
+                if (slot == kTwoHands) {
+                    if (blows.size() >= 2 && blows[0] == kIronSword && blows.back() == kBoneKnife) ++twoHandedCommands;
+                    blows.clear();
+                }
+            }
+            wasActing[slot] = a.isActing != 0;
+            lastHp[slot] = a.hp;
+        }
+    }
+    m.run().Release(MenuRun::kConfirm);
+    for (int slot = 0; slot < btl::kPartySlots; ++slot) EXPECT_GE(menus[slot], 2) << "turns of slot " << slot;
+    EXPECT_GT(twoHandedCommands, 0) << "a blow with the sword, then one with the knife";
+    EXPECT_TRUE(sparked) << "the rod's spark";
+    EXPECT_TRUE(covered) << "the guardian in front of the weak member";
+    EXPECT_FALSE(weakHit);
+    ASSERT_TRUE(counterDone) << "the imp lashes back";
+    // The lash: its name first, then the damage while the name stays up, then the end of the imp's stack.
+    int named = -1, hurt = -1;
+    for (size_t i = 0; i < counter.size(); ++i) {
+        if (named < 0 && counter[i].message) named = static_cast<int>(i);
+        for (int slot = 0; slot < btl::kPartySlots && hurt < 0 && i > 0; ++slot)
+            if (counter[i].hp[slot] < counter[i - 1].hp[slot]) hurt = static_cast<int>(i);
+    }
+    EXPECT_GE(named, 0);
+    EXPECT_GT(hurt, named);
+    countered = hurt >= 0;
+    EXPECT_TRUE(countered);
 }
 
 }  // namespace
