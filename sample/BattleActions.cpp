@@ -5,6 +5,7 @@
 #include <map>
 
 #include "battle/script/BattleScript.h"
+#include "content/AnimationWriter.h"
 #include "content/BattleScript.h"
 #include "content/FormationWriter.h"
 #include "content/MasterDataWriter.h"
@@ -89,6 +90,24 @@ void AddBattleActionFormations(std::map<int, content::Formation>& formations) {
     formations[kKeenEyeFormation] = {.escapeChance = 100, .enemies = {{.enemy = 1, .x = 140, .y = 160}}, .members = {}};
     formations[kBrambleFormation] = {
         .flags = 2, .enemies = {{.enemy = kBrambleImp, .x = 130, .y = 140}}, .members = {}};
+}
+
+content::Bytes BattlePoseAnimation() {
+    // The walking sheet's first row, two steps facing the viewer; a fallen member lies on its side.
+    constexpr int kW = 16, kH = 24, kPoses = 20, kFallen = 9;
+    content::AnimationWriter anim;
+    anim.Image(0, 0);
+    const int first = anim.Cell(0, kW, 0, kW, kH);
+    const int second = anim.Cell(0, 2 * kW, 0, kW, kH);
+    for (int pose = 0; pose < kPoses; ++pose) {
+        anim.Animation();
+        if (pose == kFallen) {
+            anim.Frame(20).Part(first, -12, -12, {.rotationDegrees = 90.0f}).Loop(0, 20);
+        } else {
+            anim.Frame(10).Part(first, -8, -24).Frame(10).Part(second, -8, -24).Loop(0, 20);
+        }
+    }
+    return anim.Build();
 }
 
 void AddBattleActionScripts(std::map<int, content::Bytes>& monsters) {

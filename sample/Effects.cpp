@@ -102,6 +102,7 @@ std::string Name(const char* pattern, int a, int b) {
 void AddEffects(content::PackWriter& pack) {
     std::vector<Bytes> party(kSpriteAnimations, SpriteAnimation());
     for (int entry = kMenuFigureEntry; entry < kSpriteAnimations; ++entry) party[entry] = FigureAnimation();
+    party[0] = BattlePoseAnimation();
     pack.Add(kBattleSpecialAnimationFile, TwoLevel({party}));
     // Set 6 holds the sound test's lights; set 7 the title's logo at 1 and 2 and the field's glow at 3; set 8 the
     // battle backgrounds; the battle's other sets stay empty.

@@ -33,6 +33,8 @@ void AddBattle(content::PackWriter& pack);
 void AddBattleActionTables(content::MasterDataWriter& boot);
 void AddBattleActionFormations(std::map<int, content::Formation>& formations);
 void AddBattleActionScripts(std::map<int, content::Bytes>& monsters);
+// The party's battle sprite: an animation for every pose the battle names (BattleActions.cpp).
+content::Bytes BattlePoseAnimation();
 void AddEffects(content::PackWriter& pack);
 // The monsters' battle pictures and the battle backgrounds' pictures (MenuMonsters.cpp).
 void AddMonsterPictures(content::PackWriter& pack);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -231,6 +232,21 @@ TEST_F(BattleActionsPlay, WaitModeStopsTheClockWhileATargetIsChosenAndActiveMode
     }
 }
 
+// The colours in the box where an actor's sprite stands (its object's place is the middle of its feet): the ground
+// behind holds two or three, a member's figure many more.
+int ColoursAt(MenuRun& m, const BTLACT& a) {
+    const std::vector<uint32_t> shot = m.run().Screenshot();
+    const int x0 = static_cast<int>(a.objCtrl->position.x), y0 = static_cast<int>(a.objCtrl->position.y);
+    std::vector<uint32_t> seen;
+    for (int y = y0 - 24; y < y0; ++y)
+        for (int x = x0 - 8; x < x0 + 8; ++x) {
+            if (x < 0 || y < 0 || x >= 640 || y >= 384) continue;
+            const uint32_t c = shot[static_cast<size_t>(y) * 640 + x];
+            if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
+        }
+    return static_cast<int>(seen.size());
+}
+
 // What one update shows of the battle, for the order of a command's parts.
 struct Seen {
     int update;
@@ -313,7 +329,12 @@ TEST_F(BattleActionsPlay, ARoundOfBlowsRunsStepByStep) {
         const btl::ActionEntry* coverTop = cover.Top();
         if (coverTop != nullptr && coverTop->actionId == static_cast<int>(btl::ActionId::Protection) &&
             cover.protectedTarget == &b.act[kWeak]) {
-            if (!covered) m.Screenshot("battle-actions-cover");
+            if (!covered) {
+                m.Screenshot("battle-actions-cover");
+                // Both are drawn: the weak member kneeling, the guardian in front in its guarding pose.
+                EXPECT_GE(ColoursAt(m, b.act[kWeak]), 5);
+                EXPECT_GE(ColoursAt(m, cover), 5);
+            }
             covered = true;
         }
         if (b.act[kWeak].hp < lastHp[kWeak]) weakHit = true;
