@@ -131,6 +131,12 @@ protected:
         std::filesystem::create_directories(folder_);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
+    // A fresh save folder for each game of a test.
+    std::string Folder(const std::string& name) const {
+        const std::string folder = folder_ + "/" + name;
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
     std::string folder_;
 };
 
@@ -145,7 +151,7 @@ TEST_F(BattleActionsPlay, ASurpriseOpensWithTheSidesAndGaugesItGives) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        MenuRun m(folder_);
+        MenuRun m(Folder(c.name));
         ASSERT_TRUE(OutOnTheMeadows(m));
         GameClass& game = m.game();
         SetUpParty(game, {{kIronSword, 0}, {kIronSword, 0}, {kIronSword, 0}, {kIronSword, 0}});
@@ -196,7 +202,7 @@ TEST_F(BattleActionsPlay, ASurpriseOpensWithTheSidesAndGaugesItGives) {
 TEST_F(BattleActionsPlay, WaitModeStopsTheClockWhileATargetIsChosenAndActiveModeDoesNot) {
     for (const int mode : {0, 1}) {
         SCOPED_TRACE(mode == 0 ? "wait" : "active");
-        MenuRun m(folder_);
+        MenuRun m(Folder(mode == 0 ? "wait" : "active"));
         ASSERT_TRUE(OutOnTheMeadows(m));
         GameClass& game = m.game();
         SetUpParty(game, {{kIronSword, 0}, {kIronSword, 0}, {kIronSword, 0}, {kIronSword, 0}});
@@ -342,7 +348,7 @@ TEST_F(BattleActionsPlay, ARoundOfBlowsRunsStepByStep) {
             imp.resultBits.Has(btl::Result::CounterRunning) || (imp.isActing && imp.runCommand == kThornLash);
         if (impCounters && !counterDone) {
             Seen seen{update, {}, b.topMessage.topMessageOpen != 0 && b.topMessage.topMessageText == lash};
-            if (seen.message && counter.empty()) m.Screenshot("battle-actions-counter");
+            if (seen.message && counter.size() == 8) m.Screenshot("battle-actions-counter");
             for (int slot = 0; slot < btl::kActorCount; ++slot) seen.hp[slot] = b.act[slot].hp;
             counter.push_back(seen);
         }
