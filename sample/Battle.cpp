@@ -73,6 +73,7 @@ void AddBattleTables(content::MasterDataWriter& boot) {
     }
     for (int weapon = kFirstWeapon; weapon <= kLastWeapon; ++weapon) boot.Item(weapon).damageProgram = kWeaponProgram;
     AddBattleActionTables(boot);
+    AddJobTables(boot);
 }
 
 void AddBattleFormations(std::map<int, content::Formation>& formations) {
@@ -82,6 +83,7 @@ void AddBattleFormations(std::map<int, content::Formation>& formations) {
     // A golem no one can flee from, too strong for a new party.
     formations[kGolemFormation] = {.flags = 2, .escapeChance = 0, .enemies = {enemy(6, 120, 120)}, .members = {}};
     AddBattleActionFormations(formations);
+    AddJobFormations(formations);
 }
 
 void AddBattle(content::PackWriter& pack) {
@@ -93,10 +95,12 @@ void AddBattle(content::PackWriter& pack) {
         monsters[id] = turn.Build();
     }
     AddBattleActionScripts(monsters);
+    AddJobScripts(monsters);
     pack.Add(kBattleScriptFile, content::BuildBattleScriptFile(monsters, {}));
     // The blows' sound effects: a swing that lands and a heavier one.
     pack.Add("snd2_12.dat", Thud(520.0, 180.0, 0.12));
     pack.Add("snd2_13.dat", Thud(300.0, 90.0, 0.18));
+    AddBattleSounds(pack);
 }
 
 }  // namespace sample

@@ -104,9 +104,10 @@ void AddEffects(content::PackWriter& pack) {
     for (int entry = kMenuFigureEntry; entry < kSpriteAnimations; ++entry) party[entry] = FigureAnimation();
     party[0] = BattlePoseAnimation();
     pack.Add(kBattleSpecialAnimationFile, TwoLevel({party}));
-    // Set 6 holds the sound test's lights; set 7 the title's logo at 1 and 2 and the field's glow at 3; set 8 the
-    // battle backgrounds; the battle's other sets stay empty.
+    // Set 0 holds the battle's number popup; set 6 the sound test's lights; set 7 the title's logo at 1 and 2 and the
+    // field's glow at 3; set 8 the battle backgrounds; the battle's other sets stay empty.
     std::vector<std::vector<Bytes>> effects(9);
+    effects[0] = BattleSystemEffects();
     effects[7] = {LogoEffect(0.0f), LogoEffect(0.6f), LogoEffect(0.6f), GlowEffect()};
     effects[6] = SoundTestLights();
     effects[8] = BattleBackgroundEffects();

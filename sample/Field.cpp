@@ -715,6 +715,7 @@ Bytes TownEvents() {
         person.script.Exit();
         events.push_back(std::move(person));
     }
+    AddTownShop(events);
     return content::WriteEventSection(events);
 }
 

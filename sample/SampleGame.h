@@ -11,7 +11,8 @@
 
 namespace content {
 class MasterDataWriter;
-}
+struct Event;
+}  // namespace content
 
 // The builders of the sample pack, one per topic; each adds its files to the pack.
 namespace sample {
@@ -35,6 +36,16 @@ void AddBattleActionFormations(std::map<int, content::Formation>& formations);
 void AddBattleActionScripts(std::map<int, content::Bytes>& monsters);
 // The party's battle sprite: an animation for every pose the battle names (BattleActions.cpp).
 content::Bytes BattlePoseAnimation();
+// The Pilfer command and the imps that trade places (BattleJobs.cpp).
+void AddJobTables(content::MasterDataWriter& boot);
+void AddJobFormations(std::map<int, content::Formation>& formations);
+void AddJobScripts(std::map<int, content::Bytes>& monsters);
+inline constexpr int kPilferCommand = 58, kTradePlacesCommand = 59, kPilferAbility = 58;
+inline constexpr int kGleamImp = 60, kHollowImp = 61, kImpFormation = 60, kImpGroup = 30;
+// The battle screen's digits (system image 1), its effect set 0 (the number popup) and its tunes (BattleScreen.cpp).
+content::Bytes BattleDigitsImage();
+std::vector<content::Bytes> BattleSystemEffects();
+void AddBattleSounds(content::PackWriter& pack);
 void AddEffects(content::PackWriter& pack);
 // The monsters' battle pictures and the battle backgrounds' pictures (MenuMonsters.cpp).
 void AddMonsterPictures(content::PackWriter& pack);
@@ -85,6 +96,8 @@ inline constexpr int kWayfarersMap = 259, kMapGivenFlag = 10;
 // The temporary variable that an arrival event sets, so that it runs once per arrival.
 inline constexpr int kArrivalVariable = 5;
 
+// The town's pedlar, whose event opens the shop, and its scribe, who asks for the leader's name (TownShop.cpp).
+void AddTownShop(std::vector<content::Event>& events);
 // The field's maps, chip sets, constants and common events.
 void AddField(content::PackWriter& pack);
 // The menus' wallpapers and the help pages' picture, which the help text names.

@@ -19,6 +19,7 @@ constexpr int kRate = 32000;
 constexpr int kTitleMusic = 56;
 constexpr int kVictoryJingle = 1;
 constexpr int kTownMusic = 2;
+constexpr int kBattleMusic = 1;  // BattleScreen.cpp
 
 // A note: MIDI key (0 rest), start and length in beats.
 struct Note {
@@ -182,15 +183,16 @@ std::string SoundName(int kind, int id) {
 }  // namespace
 
 void AddSounds(content::PackWriter& pack) {
-    pack.Add("bgm_loop.dat", LoopTable(kTitleMusic + 1, {kTitleMusic, kTownMusic}));
+    pack.Add("bgm_loop.dat", LoopTable(kTitleMusic + 1, {kTitleMusic, kTownMusic, kBattleMusic}));
     pack.Add("se_setting.dat", LoopTable(48, {}));
     pack.Add(SoundName(0, kTitleMusic), content::WithSoundHeader(content::OggFile(TitleTune(), 0.3f), 0, 0));
     pack.Add(SoundName(0, kTownMusic), content::WithSoundHeader(content::OggFile(TownTune(), 0.3f), 0, 0));
     pack.Add(SoundName(1, kVictoryJingle), content::OggFile(VictoryJingle(), 0.3f));
-    // 1 confirm, 2 cancel or done, 3 refused, 43 cursor, 45 buzzer, 47 save.
+    // 1 confirm, 2 cancel or done, 3 refused, 6 a purchase or sale, 43 cursor, 45 buzzer, 47 save.
     pack.Add(SoundName(2, 1), content::OggFile(Effect({{84, 0.25}, {91, 0.5}}, Voice::Pluck, 240)));
     pack.Add(SoundName(2, 2), content::OggFile(Effect({{79, 0.25}, {72, 0.5}}, Voice::Pluck, 240)));
     pack.Add(SoundName(2, 3), content::OggFile(Effect({{50, 0.15}, {50, 0.3}}, Voice::Bass, 240)));
+    pack.Add(SoundName(2, 6), content::OggFile(Effect({{86, 0.2}, {93, 0.2}, {98, 0.4}}, Voice::Pluck, 240)));
     pack.Add(SoundName(2, 43), content::OggFile(Effect({{88, 0.3}}, Voice::Pluck, 240)));
     pack.Add(SoundName(2, 45), content::OggFile(Effect({{45, 0.3}, {44, 0.6}}, Voice::Bass, 200)));
     pack.Add(SoundName(2, 47), content::OggFile(Effect({{76, 0.25}, {81, 0.25}, {88, 0.75}}, Voice::Flute, 240)));

@@ -420,17 +420,6 @@ SmallArt TitleArt() {
     return {content::WriteIcp(ToPaletted(packer.Sheet())), anim.Build()};
 }
 
-Bytes FieldExtrasImage() {
-    Canvas shadow(16, 8);
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 16; ++x) {
-            const double dx = (x - 7.5) / 8.0, dy = (y - 3.5) / 4.0;
-            if (dx * dx + dy * dy <= 1.0) shadow.Set(x, y, Ink('a'));
-        }
-    }
-    return content::WriteIcp(ToPaletted(shadow));
-}
-
 Bytes SystemAnimationFile(const std::vector<Bytes>& blobs) {
     content::ByteWriter out(content::ByteOrder::Little);
     out.Int32(static_cast<int64_t>(blobs.size()));
@@ -450,7 +439,7 @@ void AddSystemArt(content::PackWriter& pack) {
     const CursorAndPad cursor = BattleCursorArt();
     const SmallArt status = StatusArt(), ability = AbilityArt(), clock = ClockArt(), title = TitleArt();
     pack.Add("sysimg0_0.dat", content::WriteIcp(ToPaletted(atlasArt.sheet)));
-    pack.Add("sysimg1_0.dat", FieldExtrasImage());
+    pack.Add("sysimg1_0.dat", BattleDigitsImage());
     pack.Add("sysimg2_0.dat", cursor.image);
     pack.Add("sysimg3_0.dat", status.image);
     pack.Add("sysimg4_0.dat", ability.image);

@@ -176,7 +176,7 @@ void AddMonsters(MasterDataWriter& boot) {
         monster.defense = m.defense;
         monster.agility = 10 + m.level;
         monster.image = m.image;
-        monster.animationSet = 1;
+        monster.animationSet = 0;  // a still picture, the whole monster
         monster.dropItem = m.n > 0 ? 1 : 0;
     }
     boot.DamageProgram(0) = {0, 0, 0, 0, 0, 0};

@@ -6,6 +6,7 @@
 
 #include "game/GameClass.h"
 #include "game/shell/App.h"
+#include "game/shell/KeyWords.h"
 #include "menu/MenuSystem.h"
 #include "menu/MenuUtil.h"
 #include "menu/parts/Button.h"
@@ -129,7 +130,13 @@ void MenuHelpPage::doInitialize() {
     MenuHelpBase::doInitialize();
     const char* title = game.GetHelpMessageColumn(topic);
     setInfoWindowMessage(title != nullptr ? title : "");
-    if (widget_ != nullptr) SetSingleCellGrid(*widget_, kPageCellID, 0);
+    if (widget_ != nullptr) {
+        SetSingleCellGrid(*widget_, kPageCellID, 0);
+        // A grid with no item leaves the pad idle, its cancel too: the cancel key presses the back button directly.
+        PADDIRECT keys{};
+        keys.entries[0] = {static_cast<int32_t>(Key::Cancel), kBackButtonId, 0};
+        widget_->SetPadDirect(&keys);
+    }
     FocusRingClear(game);
 }
 

@@ -66,6 +66,12 @@ protected:
 
     bool Shown(const BTLACT& e) const { return e.objCtrl->playing && e.objCtrl->anime.visible; }
 
+    void ShowFormForTest(BTLACT& e) {
+        e.statusEx.Clear(StatusExes::FromWord(kFormHidden));
+        e.objCtrl->playing = true;
+        e.objCtrl->anime.visible = true;
+    }
+
     // One update of the battle's main step: objects and particles move, the schedule goes on when nothing waits.
     void Update() {
         for (BTLACT& a : battle.act)
@@ -495,6 +501,96 @@ TEST_F(EnemyActionTest, TheChainExplosionGoesOnUntilNoCandidateIsLeft) {
     }
     EXPECT_FALSE(down.statusToAdd.Has(Status::Defeated));
     EXPECT_FALSE(hero.statusToAdd.Has(Status::Defeated));
+}
+
+// 123 sinks half its height as its picture shrinks and fades over seven frames, and removes the enemy with its
+// picture whole again for a later return.
+TEST_F(EnemyActionTest, AShrinkingFadeRemovesTheEnemyAfterSevenFrames) {
+    float lowest = 0.0f, shortest = 64.0f;
+    const int updates = RunAction(enemy, ActionId::ShrinkFade, [&] {
+        lowest = std::max(lowest, enemy.objCtrl->position.y);
+        shortest = std::min(shortest, enemy.objCtrl->anime.imageRect.height);
+    });
+    EXPECT_GE(updates, 7);
+    EXPECT_LT(updates, 30);
+    EXPECT_GT(lowest, 200.0f + 16.0f);
+    EXPECT_LT(shortest, 16.0f);
+    EXPECT_TRUE(enemy.Has(Status::Defeated));
+    EXPECT_FALSE(Shown(enemy));
+    EXPECT_FLOAT_EQ(enemy.objCtrl->position.y, 200.0f);
+    EXPECT_FLOAT_EQ(enemy.objCtrl->anime.imageRect.height, 64.0f);
+}
+
+// A return that is not from hiding shows the model at once; a hidden later form that falls from above (second
+// immunity bit 0x8) drops 256 units onto its base.
+TEST_F(EnemyActionTest, AReturnedLaterFormDropsOntoItsBase) {
+    for (const bool drops : {false, true}) {
+        SCOPED_TRACE(drops);
+        Form(4, 64, 64);
+        battle.KillEnemy(enemy);
+        enemy.resultBits = drops ? Results{Result::SecondGroup} : Results{};
+        enemy.autoStatus = drops ? 0x8 : 0;
+        float highest = 1000.0f;
+        RunAction(enemy, ActionId::EnemyReturn, [&] { highest = std::min(highest, enemy.objCtrl->position.y); });
+        EXPECT_FALSE(enemy.Has(Status::Defeated));
+        EXPECT_TRUE(Shown(enemy));
+        EXPECT_FLOAT_EQ(enemy.objCtrl->position.y, 200.0f);
+        if (drops) {
+            EXPECT_LT(highest, 200.0f - 200.0f);
+        } else {
+            EXPECT_FLOAT_EQ(highest, 200.0f);
+        }
+    }
+}
+
+// 133 with option 0x800 drops one of the masked forms, chosen at random, and hides the other; with 0x400 a chosen
+// form is not shown by the drop (a fallen one still stands again).
+TEST_F(EnemyActionTest, HiddenFormsDropInOneAtATimeOrStayHidden) {
+    BTLACT& second = Form(5, 32, 32);
+    enemy.enemySlotMask = 0x3 | 0x800;
+    int firstChosen = 0;
+    for (int run = 0; run < 40; ++run) {
+        for (BTLACT* e : {&enemy, &second}) ShowFormForTest(*e);
+        RunAction(enemy, ActionId::ChangeHider);
+        const bool firstShown = Shown(enemy), secondShown = Shown(second);
+        EXPECT_NE(firstShown, secondShown);
+        EXPECT_EQ((enemy.statusEx.ToWord() & kFormHidden) == kFormHidden, !firstShown);
+        EXPECT_EQ((second.statusEx.ToWord() & kFormHidden) == kFormHidden, !secondShown);
+        firstChosen += firstShown ? 1 : 0;
+    }
+    EXPECT_GT(firstChosen, 0);
+    EXPECT_LT(firstChosen, 40);
+
+    BTLACT& waiting = Form(6, 32, 32);
+    waiting.statusEx |= StatusExes::FromWord(kFormHidden);
+    battle.BSC_SetDrawFlag(waiting, false);
+    BTLACT& fallen = Form(7, 32, 32, 0);
+    fallen.resultBits |= Result::SecondGroup;
+    enemy.enemySlotMask = 0x4 | 0x8 | 0x400;
+    RunAction(enemy, ActionId::ChangeHider);
+    EXPECT_FALSE(fallen.Has(Status::Defeated));
+    EXPECT_FALSE(fallen.resultBits.Has(Result::SecondGroup));
+    EXPECT_FALSE(Shown(waiting));
+    EXPECT_EQ(waiting.statusEx.ToWord() & kFormHidden, kFormHidden);
+    EXPECT_EQ(enemy.statusEx.ToWord() & kFormHidden, kFormHidden);
+}
+
+// A member's self-destruction marks it to fall when the results are applied but leaves its model drawn; the chain
+// on the party's side passes to the next standing member and stops where none is left.
+TEST_F(EnemyActionTest, AMembersChainOfSelfDestructionsStaysOnThePartysSide) {
+    BTLACT& down = Use(2, ActorSide::Party, 16.0f, 16.0f);
+    down.status |= Status::Defeated;
+    hero.currentMagic = 3;
+    for (BTLACT* member : {&hero, &ally}) member->objCtrl->anime.visible = true;
+    RunAction(hero, ActionId::ChainExplosion);
+    for (BTLACT* member : {&hero, &ally}) {
+        EXPECT_TRUE(member->statusToAdd.Has(Status::Defeated));
+        EXPECT_TRUE(member->actionFlags.Has(ActionFlag::FallOnApply));
+        EXPECT_EQ(member->currentMagic, 3);
+        EXPECT_TRUE(member->objCtrl->anime.visible);
+    }
+    EXPECT_FALSE(down.statusToAdd.Has(Status::Defeated));
+    EXPECT_FALSE(enemy.statusToAdd.Has(Status::Defeated));
 }
 
 }  // namespace

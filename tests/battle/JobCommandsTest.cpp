@@ -71,9 +71,10 @@ protected:
 
     // Queues the member's command with the given action byte against `target` and runs it to its end; `each` sees
     // every update. Gives the updates it took.
-    int Run(int action, BTLACT* target, const std::function<void()>& each = {}) {
-        Command(kJobCommand, action);
-        member.selCommand = kJobCommand;
+    int Run(int action, BTLACT* target, const std::function<void()>& each = {}, int command = kJobCommand,
+            uint16_t flags = 0) {
+        Command(command, action, flags);
+        member.selCommand = command;
         member.selCount = 1;
         member.selTargetKind[0] =
             static_cast<int>(target != nullptr && !target->IsParty() ? TargetMode::GivenEnemy : TargetMode::GivenParty);
@@ -748,6 +749,136 @@ TEST_F(JobCommandsTest, ASplitMagicSharesItsHitBetweenTheSidesAtThePowerOfTheCas
         battle.ResetAction(member);
     }
     member.statusEx = StatusExes{};
+    game.master.predictionTable = nullptr;
+    game.master.predictionTableBytes = 0;
+}
+
+// The special attack run from its command, again and again until each outcome has come up: a failure says so and
+// strikes nothing, the strong blow names itself and strikes at double multiplier past evasion and defence, the magic
+// casts the member's own; each ends with the marks of the deed gone.
+TEST_F(JobCommandsTest, EachOutcomeOfTheSpecialAttackRunsToItsEnd) {
+    magic[288].name = "Ruin Blow";
+    magic[289].name = "Star Lance";
+    member.member->memberValues[static_cast<int>(MemberValue::SpecialAttackLevel)] = 2;
+    bool seen[3] = {};
+    for (int run = 0; run < 300 && !(seen[0] && seen[1] && seen[2]); ++run) {
+        member.multiplierPct = 100;
+        int struckAt = 0, cast = -1;
+        bool blind = false;
+        std::string named;
+        const int updates = Run(static_cast<int>(ActionId::Hissatu), &enemy, [&] {
+            if (battle.topMessage.topMessageOpen) named = battle.topMessage.topMessageText;
+            for (int d = 1; d <= member.actDepth; ++d) {
+                if (member.actStack[d].actionId == static_cast<int>(ActionId::Attack)) {
+                    struckAt = member.multiplierPct;
+                    blind = member.HasEx(StatusEx::IgnoreEvasion | StatusEx::IgnoreDefence);
+                }
+                if (member.actStack[d].actionId == static_cast<int>(ActionId::MagicUse)) cast = member.currentMagic;
+            }
+        });
+        ExpectAllStacksEmpty(updates);
+        if (named == "m136") {
+            seen[0] = true;
+            EXPECT_EQ(struckAt, 0);
+            EXPECT_EQ(cast, -1);
+        } else if (named == "Ruin Blow") {
+            seen[1] = true;
+            EXPECT_EQ(struckAt, 200);
+            EXPECT_TRUE(blind);
+            EXPECT_EQ(cast, -1);
+        } else {
+            seen[2] = true;
+            EXPECT_EQ(named, "Star Lance");
+            EXPECT_EQ(cast, 289);
+            EXPECT_EQ(struckAt, 0);
+        }
+        EXPECT_EQ(member.multiplierPct, 100);
+        EXPECT_FALSE(member.HasEx(StatusEx::IgnoreEvasion) || member.HasEx(StatusEx::IgnoreDefence));
+        EXPECT_FALSE(member.actionFlags.Has(ActionFlag::ElementKill));
+        Shown();
+    }
+    EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
+    magic[288].name = magic[289].name = "";
+}
+
+// The mimic replays the member's last recorded command (here a strike) from the start, free of cost, and ends; a
+// mimic command that recorded itself would repeat for ever, so its own command is never recorded.
+TEST_F(JobCommandsTest, TheMimicReplaysTheLastCommandOnceAndEnds) {
+    constexpr int kMimicCommand = 11;
+    battle.mimic = MimicRecord{};
+    bool struck = false;
+    ExpectAllStacksEmpty(Run(static_cast<int>(ActionId::Attack), &enemy, Watch(1, struck)));
+    ASSERT_TRUE(struck);
+    ASSERT_EQ(battle.mimic.command, kJobCommand);
+    struck = false;
+    bool free = false;
+    const int updates = Run(
+        static_cast<int>(ActionId::Mimicry), &enemy,
+        [&] {
+            if (member.actDepth >= 1 && member.actStack[1].actionId == static_cast<int>(ActionId::Attack)) {
+                struck = true;
+                free |= member.HasEx(StatusEx::NoConsumption) && member.runCommand == kJobCommand;
+            }
+        },
+        kMimicCommand, 0x4000);
+    ExpectAllStacksEmpty(updates);
+    EXPECT_TRUE(struck);
+    EXPECT_TRUE(free);
+    EXPECT_EQ(battle.mimic.command, kJobCommand);  // the mimic left the record as it was
+    EXPECT_FALSE(member.HasEx(StatusEx::NoConsumption));
+}
+
+// The deferred and the predicted magic, cast from a magic command whose magic carries their effect kinds, run to
+// their ends: the deferred one leaves the target untouched with its result stored for later, the predicted one pays
+// its cost, keeps the countdown and announces it.
+TEST_F(JobCommandsTest, DeferredAndPredictedMagicsCastFromACommandRunToTheirEnds) {
+    constexpr int kProgram = 60, kDeferred = 301, kPredicted = 302, kListed = 303;
+    programs[kProgram] = {
+        19, 14, 4, 3, 0, static_cast<int32_t>(ProgramFlag::Magical) | static_cast<int32_t>(ProgramFlag::ChangesHp)};
+    MGC_DATA& deferred = magic[kDeferred];
+    deferred.specialKind = 30;
+    deferred.damageProgram = kProgram;
+    deferred.hit = 0x80;
+    deferred.power = 100;
+    magic[kPredicted].specialKind = 31;
+    magic[kPredicted].mpCost = 5;
+    magic[kListed].power = 15;
+    magic[kListed].name = "Hail";
+    member.attackPct = member.multiplierPct = member.multiplierPct2 = 100;
+    member.mp = member.maxMp = 23;
+    // One row: the listed magic, keyed by the MP left once the predicting magic is paid for (18 mod 10).
+    std::vector<uint8_t> table(12, 0);
+    table[1] = 1;
+    table[2] = kListed >> 8;
+    table[3] = kListed & 0xff;
+    table[4] = 8;
+    game.master.predictionTable = table.data();
+    game.master.predictionTableBytes = static_cast<int32_t>(table.size());
+
+    member.selId[0] = kDeferred;
+    member.selUseKind = UseKind::Magic;
+    member.member->memberValues[static_cast<int>(MemberValue::DeferredMagicLevel)] = 1;
+    ExpectAllStacksEmpty(Run(static_cast<int>(ActionId::Magic), &enemy));
+    EXPECT_EQ(enemy.hp, 100);
+    EXPECT_EQ(enemy.sentence.sentencePending, 1);
+    EXPECT_EQ(enemy.sentence.caster, &member);
+    EXPECT_EQ(enemy.sentence.magic, kDeferred);
+    EXPECT_EQ(enemy.sentence.count, 15);
+
+    member.selId[0] = kPredicted;
+    member.selUseKind = UseKind::Magic;
+    Shown();
+    std::string said;
+    ExpectAllStacksEmpty(Run(static_cast<int>(ActionId::Magic), &enemy, [&] {
+        if (battle.topMessage.topMessageOpen) said = battle.topMessage.topMessageText;
+    }));
+    EXPECT_EQ(member.prediction.predictionPending, 1);
+    EXPECT_EQ(member.prediction.magic, kListed);
+    EXPECT_EQ(member.prediction.shownNumber, 15);
+    EXPECT_EQ(member.prediction.keptMp, 18);
+    EXPECT_EQ(member.mp, 18);
+    EXPECT_EQ(said, "Hail is coming");
+    magic[kListed].name = "";
     game.master.predictionTable = nullptr;
     game.master.predictionTableBytes = 0;
 }

@@ -144,6 +144,23 @@ TEST_F(EquipScreen, TheEmptyChoiceRemovesIntoTheBag) {
     EXPECT_FALSE(game().IsDialogExec()) << "nothing to refuse";
 }
 
+// By keys: confirming a slot takes the cursor into its candidates, where the empty choice below is row 0; down and
+// confirm put the next candidate on.
+TEST_F(EquipScreen, ThePadChoosesACandidateForTheConfirmedSlot) {
+    constexpr int kPadDown = 0x80;
+    Open(kMenuEquipSelect);
+    for (const int key : {kPadConfirm, kPadConfirm}) {  // the first hand's candidates; the empty choice takes it off
+        run_.Press(key, 2);
+        Updates(3);
+    }
+    ASSERT_EQ(Member().equipment[0], 0);
+    for (const int key : {kPadConfirm, kPadDown, kPadConfirm}) {
+        run_.Press(key, 2);
+        Updates(3);
+    }
+    EXPECT_EQ(Member().equipment[0], kSword);
+}
+
 // After a job change the screen re-equips as the option says and tells so; leaving it ends the job change.
 TEST_F(EquipScreen, AJobChangeReequipsByTheOption) {
     const struct {

@@ -58,6 +58,27 @@ TEST_F(HelpScreens, APageOpenedAloneClosesTheMenuOnBack) {
     EXPECT_FALSE(menus().IsOpen());
 }
 
+// The page's grid holds no item but names the back button as its cancel: the pad's cancel key goes back as the
+// back button does, from a page opened on the list and from one opened alone.
+TEST_F(HelpScreens, ThePadsCancelOnAPageDoesWhatTheBackButtonDoes) {
+    constexpr int kPadCancel = 0x2;
+    game().state.helpTopic = 0;
+    Open(kMenuHelp);
+    PickRow(1);
+    ASSERT_EQ(screen(), kMenuHelpPage);
+    run_.Press(kPadCancel, 2);
+    Updates(3);
+    EXPECT_EQ(screen(), kMenuHelp);
+    run_.Press(kPadCancel, 2);
+    Updates(3);
+    ASSERT_FALSE(menus().IsOpen());
+    Open(kMenuHelpPage);
+    ASSERT_EQ(screen(), kMenuHelpPage);
+    run_.Press(kPadCancel, 2);
+    Updates(3);
+    EXPECT_FALSE(menus().IsOpen());
+}
+
 TEST_F(HelpScreens, ATopicOutsideTheTableShowsAnEmptyPage) {
     game().state.helpTopic = 999;
     Open(kMenuHelpPage);

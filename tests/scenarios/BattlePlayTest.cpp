@@ -6,10 +6,15 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "battle/BattleClass.h"
 #include "field/FieldClass2.h"
 #include "game/scenes/MainMode.h"
 #include "menu/MenuSaveLoad.h"
+#include "qelFramework/animation/AnmCtrl.h"
+#include "qelFramework/animation/EfcCtrl.h"
+#include "qelFramework/animation/ObjCtrl.h"
 #include "qelFramework/graphics/TextureManager.h"
 #include "qelFramework/memory/MemoryList.h"
 #include "tests/scenarios/MenuRun.h"
@@ -20,11 +25,13 @@ using btl::ResultFlag;
 using menu::kMenuLoad;
 using menu::kMenuLoadConfirm;
 
-constexpr int kEscapeKeys = 0xC00;
+constexpr int kEscapeKeys = 0x300;  // the pad's two tab keys, held together
 constexpr float kEscapeX = 42, kEscapeY = 353;
 constexpr int kBackAttackGroup = 2, kGolemGroup = 3;  // sample/Battle.cpp
 constexpr int kDropItem = 1;
-constexpr int kFieldChipSlots[] = {163, 167};  // every monster of the sample may leave one
+constexpr int kBattleMusic = 1;
+constexpr int kDigitsSlot = 1;
+constexpr int kListX = 260, kListY = 226;  // inside the command list's first row, clear of its text
 
 bool Walking(MenuRun& m) {
     FieldClass2& field = m.game().field;
@@ -67,10 +74,12 @@ bool WalkIntoBattle(MenuRun& m, int group = -1) {
 }
 
 struct Fight {
-    int menus = 0;         // command menus answered
-    int enemyHits = 0;     // updates at which an enemy lost hit points
-    int partyHits = 0;     // updates at which a member lost hit points
-    bool victory = false;  // the victory flag was seen
+    int menus = 0;            // command menus answered
+    bool listDrawn = false;   // the first menu's command list changed the screen where it lies
+    bool digitsFlew = false;  // a number popup showed digits of the digits image
+    int enemyHits = 0;        // updates at which an enemy lost hit points
+    int partyHits = 0;        // updates at which a member lost hit points
+    bool victory = false;     // the victory flag was seen
     bool defeat = false;
 };
 
@@ -81,33 +90,58 @@ int HpSum(BattleClass& b, int first, int last) {
     return sum;
 }
 
+// A number popup in flight: an effect whose layer shows a cell of the digits image.
+bool DigitsInFlight(GameClass& game) {
+    const QelTexture* digits = GetTexture(kDigitsSlot);
+    for (const QelEfcCtrl* e = game.efcPool.head; digits != nullptr && e != nullptr; e = e->next) {
+        for (int layer = 0; e->refs != nullptr && layer < e->data.layerCount; ++layer) {
+            const QelAnmCtrl* a = e->refs[layer].anime;
+            if (a != nullptr && a->visible && a->imageList != nullptr && a->imageList[0] == digits) return true;
+        }
+    }
+    return false;
+}
+
 // Attack with every command menu that opens (Attack, then the first enemy), and move the outcome screens on, until
-// the battle has ended; screenshots of the first menu, the first damage and the victory screen when named.
+// the battle has ended; screenshots of the first menu, the first number in flight and the victory screen when named.
 Fight FightItOut(MenuRun& m, const char* shots = nullptr, int maxUpdates = 20000) {
     Fight f;
     BattleClass& b = m.game().battle;
     int enemies = HpSum(b, btl::kFirstEnemySlot, btl::kActorCount - 1), party = HpSum(b, 0, btl::kPartySlots - 1);
-    bool shotDamage = false, shotVictory = false;
+    bool shotVictory = false;
     for (int n = 0; n < maxUpdates && InBattle(m); n += 4) {
         if (b.commandMenu.menuOpen != 0 && b.commandMenu.menuActor != nullptr) {
-            if (f.menus == 0 && shots != nullptr) m.Screenshot((std::string(shots) + "-command-menu").c_str());
+            if (f.menus == 0) {
+                // The list is drawn once the menu's opening delay has run out.
+                m.Until(
+                    [&] { return b.commandMenu.menuState == btl::MenuState::Commands && b.commandMenu.menuDelay <= 0; },
+                    30);
+                m.Updates(1);
+                const uint32_t shown = m.run().PixelAt(kListX, kListY);
+                if (shots != nullptr) m.Screenshot((std::string(shots) + "-command-menu").c_str());
+                m.Key(MenuRun::kConfirm);
+                f.listDrawn =
+                    b.commandMenu.menuState == btl::MenuState::Commands && m.run().PixelAt(kListX, kListY) != shown;
+                m.Key(MenuRun::kConfirm);
+            } else {
+                m.Key(MenuRun::kConfirm);
+                m.Key(MenuRun::kConfirm);
+            }
             ++f.menus;
-            m.Key(MenuRun::kConfirm);
-            m.Key(MenuRun::kConfirm);
         } else if (f.victory || f.defeat) {
             m.Key(MenuRun::kConfirm);
         } else {
             m.Updates(4);
         }
-        const int e = HpSum(b, btl::kFirstEnemySlot, btl::kActorCount - 1), p = HpSum(b, 0, btl::kPartySlots - 1);
-        if (e < enemies) {
-            ++f.enemyHits;
-            if (!shotDamage && shots != nullptr) {
-                m.Updates(6);
+        if (!f.digitsFlew && DigitsInFlight(m.game())) {
+            f.digitsFlew = true;
+            if (shots != nullptr) {
+                m.Updates(4);
                 m.Screenshot((std::string(shots) + "-damage").c_str());
-                shotDamage = true;
             }
         }
+        const int e = HpSum(b, btl::kFirstEnemySlot, btl::kActorCount - 1), p = HpSum(b, 0, btl::kPartySlots - 1);
+        if (e < enemies) ++f.enemyHits;
         if (p < party) ++f.partyHits;
         enemies = e;
         party = p;
@@ -133,8 +167,7 @@ Party PartyNow(GameClass& game) {
 }
 
 // What a battle borrows and must give back: blocks of the memory lists, controls of the shared pools, loaded
-// texture slots. The field's own chip sets (slots 163-167) and the pixel copies of list 11 are the field's to
-// reload when it comes back, and are left out.
+// texture slots.
 struct Held {
     int blocks[kMemoryListCount];
     int objects, animations, effects, textures;
@@ -157,7 +190,6 @@ Held HeldNow(GameClass& game) {
     h.effects = Active(game.efcPool);
     for (int slot = 0; slot < 512; ++slot) {
         const QelTexture* t = GetTexture(slot);
-        if (slot >= kFieldChipSlots[0] && slot <= kFieldChipSlots[1]) continue;
         if (t != nullptr && t->HasName()) {
             ++h.textures;
             h.slots += " " + std::to_string(slot);
@@ -166,11 +198,30 @@ Held HeldNow(GameClass& game) {
     return h;
 }
 
+// Each monster shows its whole still picture: its object is as large as the picture, not one animation cell of it.
+void ExpectWholeMonsters(BattleClass& b) {
+    int shown = 0;
+    for (int slot = btl::kFirstEnemySlot; slot < btl::kActorCount; ++slot) {
+        const BTLACT& enemy = b.act[slot];
+        if (enemy.inUse == 0 || enemy.objCtrl == nullptr) continue;
+        const QelAnmCtrl& look = enemy.objCtrl->anime;
+        ASSERT_TRUE(look.imageList != nullptr && look.imageList[0] != nullptr) << slot;
+        const QelTexture& picture = *look.imageList[0];
+        EXPECT_EQ(enemy.isAnimated, 0) << slot;
+        EXPECT_EQ(enemy.objCtrl->width, static_cast<float>(picture.width)) << slot;
+        EXPECT_EQ(enemy.objCtrl->height, static_cast<float>(picture.height)) << slot;
+        EXPECT_EQ(look.imageRect.width, static_cast<float>(picture.width)) << slot;
+        ++shown;
+    }
+    EXPECT_GT(shown, 0);
+}
+
 class BattlePlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ =
-            ::testing::TempDir() + "battle-play-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        // The process id keeps runs of the same test in other builds on this machine out of the folder.
+        folder_ = ::testing::TempDir() + "battle-play-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + std::to_string(getpid());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
@@ -188,17 +239,22 @@ TEST_F(BattlePlay, RoundsOfAttacksWinAndTheRewardsAreKeptAndSaved) {
         ASSERT_TRUE(WalkIntoBattle(m));
         BattleClass& b = m.game().battle;
         const int formation = b.encounter.formation;
+        EXPECT_EQ(m.game().sound.nowBGM, kBattleMusic);
+        EXPECT_GT(m.MusicLevel(), 200.0) << "the battle's music should be heard";
+        ExpectWholeMonsters(b);
         const Fight f = FightItOut(m, "battle");
         EXPECT_TRUE(f.victory) << "formation " << formation;
         EXPECT_GE(f.menus, 2) << "several rounds";
         EXPECT_GE(f.enemyHits, 2);
+        EXPECT_TRUE(f.listDrawn) << "the command list should be on the screen";
+        EXPECT_TRUE(f.digitsFlew) << "the damage should fly up in digits";
         const btl::RewardState& won = b.rewards;
         ASSERT_TRUE(m.Until([&] { return Walking(m); }, 900)) << "mode " << m.mode();
         after = PartyNow(m.game());
         m.Updates(30);
         const Held back = HeldNow(m.game());
         EXPECT_EQ(back.blocks[kMemoryBattleData], 0);
-        for (int list = 0; list < kMemoryTextures; ++list) EXPECT_EQ(back.blocks[list], held.blocks[list]) << list;
+        for (int list = 0; list < kMemoryListCount; ++list) EXPECT_EQ(back.blocks[list], held.blocks[list]) << list;
         EXPECT_EQ(back.objects, held.objects);
         EXPECT_EQ(back.animations, held.animations);
         EXPECT_EQ(back.effects, held.effects);
@@ -237,22 +293,39 @@ TEST_F(BattlePlay, RoundsOfAttacksWinAndTheRewardsAreKeptAndSaved) {
     EXPECT_EQ(loaded.jobPoints, after.jobPoints);
 }
 
+// The escape button held down, by a finger on it or by the pad's two tab keys, until the party runs off.
 TEST_F(BattlePlay, HoldingEscapeFleesWithoutRewards) {
-    MenuRun m(folder_);
-    ASSERT_TRUE(OutOnTheMeadows(m));
-    const Party before = PartyNow(m.game());
-    ASSERT_TRUE(WalkIntoBattle(m));
-    BattleClass& b = m.game().battle;
-    // The escape button at the lower left, held down.
-    m.run().Touch(0, 0, kEscapeX, kEscapeY);
-    const bool fled = m.Until([&] { return b.flow.resultFlags.Has(ResultFlag::Escaped) || !InBattle(m); }, 1800);
-    m.run().Touch(2, 0, kEscapeX, kEscapeY);
-    ASSERT_TRUE(fled);
-    EXPECT_TRUE(b.flow.resultFlags.Has(ResultFlag::Escaped));
-    ASSERT_TRUE(m.Until([&] { return Walking(m); }, 900)) << "mode " << m.mode();
-    const Party after = PartyNow(m.game());
-    EXPECT_EQ(after.experience, before.experience);
-    EXPECT_EQ(after.money, before.money);
+    for (const bool byKeys : {false, true}) {
+        SCOPED_TRACE(byKeys ? "keys" : "touch");
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        MenuRun m(folder_);
+        ASSERT_TRUE(OutOnTheMeadows(m));
+        const Party before = PartyNow(m.game());
+        ASSERT_TRUE(WalkIntoBattle(m));
+        BattleClass& b = m.game().battle;
+        if (byKeys) {
+            m.run().Hold(kEscapeKeys);
+        } else {
+            m.run().Touch(0, 0, kEscapeX, kEscapeY);
+        }
+        const bool fled = m.Until([&] { return b.flow.resultFlags.Has(ResultFlag::Escaped) || !InBattle(m); }, 1800);
+        if (fled && byKeys) {
+            m.Updates(12);
+            m.Screenshot("battle-escape");
+        }
+        if (byKeys) {
+            m.run().Release(kEscapeKeys);
+        } else {
+            m.run().Touch(2, 0, kEscapeX, kEscapeY);
+        }
+        ASSERT_TRUE(fled);
+        EXPECT_TRUE(b.flow.resultFlags.Has(ResultFlag::Escaped));
+        ASSERT_TRUE(m.Until([&] { return Walking(m); }, 900)) << "mode " << m.mode();
+        const Party after = PartyNow(m.game());
+        EXPECT_EQ(after.experience, before.experience);
+        EXPECT_EQ(after.money, before.money);
+    }
 }
 
 TEST_F(BattlePlay, TheGolemDefeatsTheParty) {

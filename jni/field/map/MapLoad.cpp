@@ -268,12 +268,15 @@ int FieldClass2::LoadMap(int map, int layer, int x, int y, int direction, bool r
 
     for (int set = 0; set < kChipSets; ++set) LoadChipImage(set, info.chipImages[set], info.chipPalettes[set]);
     LoadChipAttributes(*this, info);
+    // A map without water or shadows gives back the images an earlier map left in their slots.
+    int waterImage = kEmptyImage;
     for (int set = 0; set < kChipSets; ++set) {
         if (info.chipImages[set] < 0 || info.hasWater[set] == 0) continue;
-        LoadWaterChipImage(field_texture::kWater, info.waterImage[set], 0);
+        waterImage = info.waterImage[set];
         break;
     }
-    if (info.hasShadows != 0) LoadShadowChipImage(field_texture::kShadow, info.shadowImage, 0);
+    LoadWaterChipImage(field_texture::kWater, waterImage, 0);
+    LoadShadowChipImage(field_texture::kShadow, info.hasShadows != 0 ? info.shadowImage : kEmptyImage, 0);
     if (mapState.extras.farPresent != 0) LoadFar(mapState.extras.farImage, mapState.extras.farPalette);
     if (mapState.extras.bgLayerPresent != 0) {
         LoadBGLayerAnime(mapState.extras.bgLayerImage, mapState.extras.bgLayerPalette);

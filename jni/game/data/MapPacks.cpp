@@ -6,6 +6,7 @@
 #include "game/GameClass.h"
 #include "game/data/BootPack.h"
 #include "qelFramework/animation/AnmCtrl.h"
+#include "qelFramework/graphics/Texture.h"
 #include "qelFramework/memory/MemoryList.h"
 
 namespace {
@@ -158,7 +159,9 @@ bool GameClass::LoadCharaImage(int slot, int image, int variant, bool second, bo
         if (!fileManager.IsFileExist(name)) std::snprintf(name, sizeof name, kCharaImagePattern, image, 0);
     }
     palette.ReadResourceImageForICP(name, slot, keep);
-    return GetTexture(slot) != nullptr;
+    // Every registry slot has a texture object; only a decoded picture gives it a GL name.
+    const QelTexture* texture = GetTexture(slot);
+    return texture != nullptr && texture->HasName();
 }
 
 void GameClass::LoadMapChipImage(int slot, int map, int number) {

@@ -107,6 +107,7 @@ void ItemListWindow::setEnable(bool enable) {
     if (list_ == nullptr) return;
     list_->isTouchable = enable;
     list_->isEnable = enable;
+    list_->isCursorEnable = enable;  // the pad's cell of the list waits for this
 }
 
 // Row 0 is the empty choice; then the sort result's items in order, skipping its own empty entry.
