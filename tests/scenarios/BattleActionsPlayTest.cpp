@@ -286,7 +286,7 @@ TEST_F(BattleActionsPlay, ARoundOfBlowsRunsStepByStep) {
     int menus[btl::kPartySlots] = {};
     std::vector<int> blows;     // the two-handed member's weapon at each blow's number (its change summed up)
     int twoHandedCommands = 0;  // commands of the two-handed member that hit twice, each hand with its weapon
-    bool sparked = false, countered = false, covered = false, weakHit = false;
+    bool sparked = false, covered = false, weakHit = false;
     int held = 0;
     int lastAcc = 0;
     bool rodCast = false;  // the rod's command has cast the spark
@@ -378,17 +378,15 @@ TEST_F(BattleActionsPlay, ARoundOfBlowsRunsStepByStep) {
     EXPECT_TRUE(covered) << "the guardian in front of the weak member";
     EXPECT_FALSE(weakHit);
     ASSERT_TRUE(counterDone) << "the imp lashes back";
-    // The lash: its name first, then the damage while the name stays up, then the end of the imp's stack.
+    // The lash: the imp's line first, then the damage to whoever struck it; its stack was empty as it ended.
     int named = -1, hurt = -1;
     for (size_t i = 0; i < counter.size(); ++i) {
         if (named < 0 && counter[i].message) named = static_cast<int>(i);
         for (int slot = 0; slot < btl::kPartySlots && hurt < 0 && i > 0; ++slot)
             if (counter[i].hp[slot] < counter[i - 1].hp[slot]) hurt = static_cast<int>(i);
     }
-    EXPECT_GE(named, 0);
-    EXPECT_GT(hurt, named);
-    countered = hurt >= 0;
-    EXPECT_TRUE(countered);
+    EXPECT_GE(named, 0) << "the line";
+    EXPECT_GT(hurt, named) << "the blow after the line";
 }
 
 }  // namespace
