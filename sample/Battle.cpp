@@ -72,6 +72,7 @@ void AddBattleTables(content::MasterDataWriter& boot) {
         g.pairs[0] = {formation, 1};
     }
     for (int weapon = kFirstWeapon; weapon <= kLastWeapon; ++weapon) boot.Item(weapon).damageProgram = kWeaponProgram;
+    AddBattleActionTables(boot);
     AddJobTables(boot);
     AddStatusTables(boot);
 }
@@ -82,6 +83,7 @@ void AddBattleFormations(std::map<int, content::Formation>& formations) {
     formations[kBackAttackFormation] = {.flags = 4, .escapeChance = 90, .enemies = {enemy(1, 140, 160)}, .members = {}};
     // A golem no one can flee from, too strong for a new party.
     formations[kGolemFormation] = {.flags = 2, .escapeChance = 0, .enemies = {enemy(6, 120, 120)}, .members = {}};
+    AddBattleActionFormations(formations);
     AddJobFormations(formations);
     AddStatusFormations(formations);
     AddEndingFormations(formations);
@@ -95,6 +97,7 @@ void AddBattle(content::PackWriter& pack) {
         turn.Target(kRandomPartyMember).Action(0, kAttackCommand).End();
         monsters[id] = turn.Build();
     }
+    AddBattleActionScripts(monsters);
     AddJobScripts(monsters);
     AddStatusScripts(monsters);
     pack.Add(kBattleScriptFile, content::BuildBattleScriptFile(monsters, {}));

@@ -27,7 +27,7 @@ constexpr int kSpriteW = 16, kSpriteH = 24;
 constexpr int kSpriteAnimations = 11, kMenuFigureEntry = 9;
 
 // A two-step walk facing the viewer, from the first row of the field's walking sheet. The battle plays its poses
-// (0 to 19) on the same steps: the weak pose (3) slower and sunk a little, the fallen one (9) still and lower.
+// (0 to 19) on the same steps: the weak pose (3) slower and sunk a little; the fallen one (9) still, lying on its side.
 Bytes SpriteAnimation() {
     constexpr int kPoses = 20, kWeakPose = 3, kFallenPose = 9;
     content::AnimationWriter anim;
@@ -38,7 +38,7 @@ Bytes SpriteAnimation() {
         if (pose == kWeakPose)
             anim.Animation().Frame(20).Part(first, -8, -22).Frame(20).Part(second, -8, -22).Loop(0, 40);
         else if (pose == kFallenPose)
-            anim.Animation().Frame(60).Part(first, -8, -18).Loop(0, 60);
+            anim.Animation().Frame(20).Part(first, -12, -12, {.rotationDegrees = 90.0f}).Loop(0, 20);
         else
             anim.Animation().Frame(10).Part(first, -8, -24).Frame(10).Part(second, -8, -24).Loop(0, 20);
     }

@@ -30,6 +30,10 @@ void AddSounds(content::PackWriter& pack);
 void AddBattleTables(content::MasterDataWriter& boot);
 void AddBattleFormations(std::map<int, content::Formation>& formations);
 void AddBattle(content::PackWriter& pack);
+// The spark rod, the guardian's ability, the bramble imp and their battles (BattleActions.cpp).
+void AddBattleActionTables(content::MasterDataWriter& boot);
+void AddBattleActionFormations(std::map<int, content::Formation>& formations);
+void AddBattleActionScripts(std::map<int, content::Bytes>& monsters);
 // The Pilfer command and the imps that trade places (BattleJobs.cpp).
 void AddJobTables(content::MasterDataWriter& boot);
 void AddJobFormations(std::map<int, content::Formation>& formations);
