@@ -72,6 +72,7 @@ void AddBattleTables(content::MasterDataWriter& boot) {
         g.pairs[0] = {formation, 1};
     }
     for (int weapon = kFirstWeapon; weapon <= kLastWeapon; ++weapon) boot.Item(weapon).damageProgram = kWeaponProgram;
+    AddBattleMenuTables(boot);
 }
 
 void AddBattleFormations(std::map<int, content::Formation>& formations) {
@@ -80,6 +81,7 @@ void AddBattleFormations(std::map<int, content::Formation>& formations) {
     formations[kBackAttackFormation] = {.flags = 4, .escapeChance = 90, .enemies = {enemy(1, 140, 160)}, .members = {}};
     // A golem no one can flee from, too strong for a new party.
     formations[kGolemFormation] = {.flags = 2, .escapeChance = 0, .enemies = {enemy(6, 120, 120)}, .members = {}};
+    AddBattleMenuFormations(formations);
 }
 
 void AddBattle(content::PackWriter& pack) {
@@ -90,6 +92,7 @@ void AddBattle(content::PackWriter& pack) {
         turn.Target(kRandomPartyMember).Action(0, kAttackCommand).End();
         monsters[id] = turn.Build();
     }
+    AddBattleMenuScripts(monsters);
     pack.Add(kBattleScriptFile, content::BuildBattleScriptFile(monsters, {}));
     // The blows' sound effects: a swing that lands and a heavier one.
     pack.Add("snd2_12.dat", Thud(520.0, 180.0, 0.12));

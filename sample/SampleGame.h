@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "content/ByteWriter.h"
 #include "content/FieldMapWriter.h"
@@ -29,6 +30,12 @@ void AddSounds(content::PackWriter& pack);
 void AddBattleTables(content::MasterDataWriter& boot);
 void AddBattleFormations(std::map<int, content::Formation>& formations);
 void AddBattle(content::PackWriter& pack);
+// The battle menu's commands, spells, yard battle and spell effects (BattleMenu.cpp).
+void AddBattleMenuTables(content::MasterDataWriter& boot);
+void AddBattleMenuFormations(std::map<int, content::Formation>& formations);
+void AddBattleMenuScripts(std::map<int, content::Bytes>& actorScripts);
+void AddBattleMenuEffects(std::vector<std::vector<content::Bytes>>& effects,
+                          std::vector<std::vector<content::Bytes>>& animations, content::PackWriter& pack);
 void AddEffects(content::PackWriter& pack);
 // The monsters' battle pictures and the battle backgrounds' pictures (MenuMonsters.cpp).
 void AddMonsterPictures(content::PackWriter& pack);
