@@ -1,7 +1,8 @@
 // What the battle's command menu offers beyond Attack: Black Magic with a spell for one foe and one for all, the
 // Item command with its equipment row, Brew (two items mixed into a spell) and Sway (an enemy made to obey), the
 // abilities that grant them, the sparks that the spells show (an image, a glow nested in it and the caster's weapon
-// raised high), and a battle in the training yard whose herald speaks a long message before the first blow.
+// raised high), the party's casting poses, a battle in the training yard whose herald speaks a long message before
+// the first blow, and two rodents that come from behind.
 
 #include <map>
 #include <vector>
@@ -36,6 +37,7 @@ constexpr int kBladePicture = 1;  // "efcimg0_1_0.dat", the picture of every wea
 constexpr int kMagicProgram = 4, kHealProgram = 5;
 constexpr int kSwayableMonster = 4;
 constexpr int kYardFormation = 7, kYardGroup = 4, kYardScript = 50;
+constexpr int kAmbushFormation = 8, kAmbushGroup = 5;
 constexpr int kHeraldMessage = 1;
 
 // The battle's action numbers and the menu's bits.
@@ -49,6 +51,7 @@ constexpr int kControllable = 0x10;
 constexpr int kMagicSet = 4, kWeaponAnimSet = 2;
 constexpr int kSparkImage = 0;  // "efcimg4_0_0.dat"
 constexpr int kSparkEffect = 0, kGlowEffect = 1, kWideGlowEffect = 2;
+constexpr size_t kPartyPoses = 16;
 
 constexpr char kSpark[] = R"(
 .....y.....
@@ -174,6 +177,9 @@ void AddYard(content::MasterDataWriter& boot) {
     ENCOUNT_GROUP_DATA& yard = boot.EncounterGroup(kYardGroup);
     yard.count = 1;
     yard.pairs[0] = {kYardFormation, 1};
+    ENCOUNT_GROUP_DATA& ambush = boot.EncounterGroup(kAmbushGroup);
+    ambush.count = 1;
+    ambush.pairs[0] = {kAmbushFormation, 1};
 }
 
 // A spark drawn from its picture, a glow nested in it, and the caster's weapon held up over the target.
@@ -243,6 +249,9 @@ void AddBattleMenuFormations(std::map<int, content::Formation>& formations) {
                                   .escapeChance = 90,
                                   .enemies = {enemy(5, 60, 90), enemy(kSwayableMonster, 170, 200)},
                                   .members = {}};
+    // Two rodents from behind.
+    formations[kAmbushFormation] = {
+        .flags = 4, .escapeChance = 90, .enemies = {enemy(1, 90, 120), enemy(1, 190, 190)}, .members = {}};
 }
 
 void AddBattleMenuScripts(std::map<int, Bytes>& actorScripts) {
@@ -262,6 +271,8 @@ void AddBattleMenuEffects(std::vector<std::vector<Bytes>>& effects, std::vector<
                           content::PackWriter& pack) {
     effects.resize(std::max<size_t>(effects.size(), kMagicSet + 1));
     effects[kMagicSet] = {SparkEffect(), Glow(18, kAnchorTargetObject), Glow(90, kAnchorView)};
+    // The party's casting and item poses (entries 11 to 15) stand as the first walk does.
+    if (!animations.empty() && !animations[0].empty()) animations[0].resize(kPartyPoses, animations[0][0]);
     animations.resize(std::max<size_t>(animations.size(), kWeaponAnimSet + 1));
     animations[kWeaponAnimSet] = {RaisedWeapon()};
     pack.Add("efcimg4_0_0.dat", content::WriteIcp(ToPaletted(Canvas::FromGrid(kSpark))));

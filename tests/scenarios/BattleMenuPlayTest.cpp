@@ -8,11 +8,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "battle/BattleClass.h"
+#include "battle/display/EffectLayer.h"
 #include "field/FieldClass2.h"
 #include "game/scenes/MainMode.h"
+#include "qelFramework/graphics/TextureManager.h"
 #include "tests/scenarios/MenuRun.h"
 #include "ui/JobsMenuListControl.h"
 #include "ui/MenuWidget.h"
@@ -20,13 +23,16 @@
 namespace {
 
 using btl::MenuState;
+using vyn::test::GameFixture;
 
 // The sample's battle menu (sample/BattleMenu.cpp).
 constexpr int kItemCommand = 2, kBlackMagicCommand = 4, kBrewCommand = 60, kSwayCommand = 61;
 constexpr int kGrantingAbilities[] = {60, 61, 62, 63};
 constexpr int kCinder = 6, kBlaze = 7, kInferno = 8, kFrost = 9;
 constexpr int kTonic = 8, kAsh = 6, kSpareBlade = 12;
-constexpr int kYardGroup = 4, kYardFormation = 7;
+constexpr int kBladePicture = 1;  // every weapon's picture in a spell
+constexpr int kYardGroup = 4, kYardFormation = 7, kAmbushGroup = 5;
+constexpr int kAttackCommand = 1;
 constexpr int kSwayable = 4;  // the hound's monster id
 
 enum class Input { Touch, Keys };
@@ -39,6 +45,63 @@ bool Walking(MenuRun& m) {
 
 bool InBattle(MenuRun& m) {
     return m.mode() == static_cast<int>(MainMode::Battle);
+}
+
+// What the effect layer borrows: controls of the shared pools, loaded texture slots and the references held on them.
+struct Held {
+    int effects, animations, objects, particles, textures, references;
+    std::string slots;  // the loaded slots and their references, for the message
+    bool operator==(const Held& o) const {
+        return effects == o.effects && animations == o.animations && objects == o.objects && particles == o.particles &&
+               textures == o.textures && references == o.references;
+    }
+};
+
+template <typename Pool>
+int Active(const Pool& pool) {
+    int n = 0;
+    for (auto* c = pool.head; c != nullptr; c = c->next) ++n;
+    return n;
+}
+
+Held HeldNow(GameClass& game) {
+    Held h{};
+    h.effects = Active(game.efcPool);
+    h.animations = Active(game.anmPool);
+    h.objects = Active(game.objPool);
+    h.particles = Active(game.particlePool);
+    for (int slot = 0; slot < 512; ++slot) {
+        const QelTexture* t = GetTexture(slot);
+        if (t == nullptr) continue;
+        if (t->HasName()) ++h.textures;
+        h.references += t->referenceCount;
+        if (t->HasName() || t->referenceCount != 0)
+            h.slots += " " + std::to_string(slot) + "/" + std::to_string(t->referenceCount);
+    }
+    return h;
+}
+
+// An image slot of the effect layer holds a loaded picture under the key (looked at, not taken: the manager's own
+// look-up would hold a reference).
+bool Loaded(int key) {
+    for (int slot = 0; slot < 512; ++slot) {
+        const QelTexture* t = GetTexture(slot);
+        if (t != nullptr && t->referenceID == key && t->referenceCount > 0 && t->HasName()) return true;
+    }
+    return false;
+}
+
+bool NestedPlaying() {
+    const auto& pool = GameFixture::Game()->efcPool;
+    for (int i = 0; i < pool.count; ++i)
+        if (pool.items[i].isUse && pool.items[i].nested) return true;
+    return false;
+}
+
+std::ostream& operator<<(std::ostream& out, const Held& h) {
+    return out << "effects " << h.effects << ", animations " << h.animations << ", objects " << h.objects
+               << ", particles " << h.particles << ", textures " << h.textures << ", references " << h.references
+               << " (slots" << h.slots << ")";
 }
 
 class BattleMenuPlay : public ::testing::TestWithParam<Input> {
@@ -213,7 +276,13 @@ protected:
             const float y =
                 actor.objCtrl->position.y + (actor.IsParty() ? -actor.objCtrl->height / 2 : actor.objCtrl->offset.y);
             if (back) x = 520.0f - x;
-            for (int tap = 0; tap < 2 && !chosen(); ++tap) m().TapAt(x, y);
+            JobsMenuListControl* list = menu().menuLists[btl::kMenuTargetLevel + menu().menuActor->selCount];
+            m().TapAt(x, y);
+            if (chosen()) return w.selectTarget == &actor;
+            // The first tap only moved the cursor, onto the tapped actor.
+            if (list->selectIndex < 0 || list->selectIndex >= w.entryCount || w.entries[list->selectIndex] != entry)
+                return false;
+            m().TapAt(x, y);
             return chosen();
         }
         for (int i = 0; i < w.entryCount; ++i) {
@@ -226,6 +295,32 @@ protected:
     // Updates until the actor's hit points move past `from` in the given direction, or the bound passes.
     bool HpMoves(int slot, int from, int direction, int updates = 1500) {
         return m().Until([&] { return (b().act[slot].hp - from) * direction > 0; }, updates);
+    }
+
+    // The herald's six lines take two pages.
+    void HearTheHerald() {
+        ASSERT_TRUE(m().Until([&] { return b().bottomMessage.bottomMessageOpen != 0; }, 600));
+        m().Updates(12);
+        m().Screenshot(Shot("herald").c_str());
+        // Six lines: two pages.
+        const btl::BottomMessage& herald = b().bottomMessage;
+        EXPECT_EQ(herald.bottomLineCount, 6);
+        TurnPage();
+        EXPECT_EQ(herald.bottomFirstLine, 4);
+        EXPECT_EQ(herald.bottomMessageDone, 0);
+        m().Updates(12);
+        m().Screenshot(Shot("herald-second-page").c_str());
+        TurnPage();
+        EXPECT_TRUE(m().Until([&] { return herald.bottomMessageOpen == 0; }, 30));
+    }
+
+    // The yard's two enemies: the golem and the wolf.
+    void Foes(int& golem, int& wolf) {
+        golem = wolf = -1;
+        for (int slot = btl::kFirstEnemySlot; slot < btl::kActorCount; ++slot) {
+            if (b().act[slot].inUse == 0) continue;
+            (b().act[slot].enemyId == kSwayable ? wolf : golem) = slot;
+        }
     }
 
     // One page of the bottom message turned: a tap on the message, or the confirm key.
@@ -256,26 +351,11 @@ TEST_P(BattleMenuPlay, TheYardIsFoughtThroughTheCommandMenu) {
     Prepare();
     ASSERT_TRUE(WalkIntoBattle(kYardGroup));
     ASSERT_EQ(b().encounter.formation, kYardFormation);
-    ASSERT_TRUE(m().Until([&] { return b().bottomMessage.bottomMessageOpen != 0; }, 600));
-    m().Updates(12);
-    m().Screenshot(Shot("herald").c_str());
-    // Six lines: two pages.
-    const btl::BottomMessage& herald = b().bottomMessage;
-    EXPECT_EQ(herald.bottomLineCount, 6);
-    TurnPage();
-    EXPECT_EQ(herald.bottomFirstLine, 4);
-    EXPECT_EQ(herald.bottomMessageDone, 0);
-    m().Updates(12);
-    m().Screenshot(Shot("herald-second-page").c_str());
-    TurnPage();
-    EXPECT_TRUE(m().Until([&] { return herald.bottomMessageOpen == 0; }, 30));
+    ASSERT_NO_FATAL_FAILURE(HearTheHerald());
 
     BTLACT& lead = b().act[0];
     int golem = -1, wolf = -1;
-    for (int slot = btl::kFirstEnemySlot; slot < btl::kActorCount; ++slot) {
-        if (b().act[slot].inUse == 0) continue;
-        (b().act[slot].enemyId == kSwayable ? wolf : golem) = slot;
-    }
+    Foes(golem, wolf);
     ASSERT_GE(golem, 0);
     ASSERT_GE(wolf, 0);
 
@@ -346,6 +426,94 @@ TEST_P(BattleMenuPlay, TheYardIsFoughtThroughTheCommandMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BattleMenuPlay, ::testing::Values(Input::Touch, Input::Keys),
+                         [](const auto& param) { return param.param == Input::Touch ? "ByTouch" : "ByKeys"; });
+
+// Two rodents from behind: the scene is mirrored, and a tap on the drawn rodent that the cursor is not on moves the
+// cursor to it; a second tap attacks it.
+class BattleMenuBackAttack : public BattleMenuPlay {};
+
+TEST_P(BattleMenuBackAttack, ATapPicksTheDrawnEnemy) {
+    ASSERT_TRUE(OutOnTheMeadows());
+    ASSERT_TRUE(WalkIntoBattle(kAmbushGroup));
+    ASSERT_TRUE(b().flow.battleFlags.Has(btl::BattleFlag::BackAttack));
+    ASSERT_TRUE(Command(kAttackCommand));
+    btl::TargetWindowState& w = b().targetWindow;
+    ASSERT_TRUE(m().Until([&] { return w.targetSelecting != 0; }, 30));
+    ASSERT_EQ(w.entryCount, 2);
+    JobsMenuListControl* list = menu().menuLists[btl::kMenuTargetLevel];
+    const int other = w.entries[list->selectIndex == 0 ? 1 : 0];
+    m().Screenshot(Shot("back-attack-target").c_str());
+    const int hp = b().act[other].hp;
+    ASSERT_TRUE(Target(other));
+    EXPECT_EQ(menu().menuActor, nullptr);
+    EXPECT_EQ(b().act[0].selTarget[0], &b().act[other]);
+    EXPECT_TRUE(HpMoves(other, hp, -1));
+}
+
+INSTANTIATE_TEST_SUITE_P(, BattleMenuBackAttack, ::testing::Values(Input::Touch),
+                         [](const auto& param) { return param.param == Input::Touch ? "ByTouch" : "ByKeys"; });
+
+// The spell of three layers (a nested glow, the caster's weapon and an image) cast three hundred times on a golem made
+// to last, by keys, as fast as the options and a nimble caster allow: every control and image slot it borrowed is
+// given back.
+class BattleMenuCasts : public BattleMenuPlay {};
+
+TEST_P(BattleMenuCasts, ThreeHundredCindersGiveBackEveryControlAndImage) {
+    ASSERT_TRUE(OutOnTheMeadows());
+    Prepare();
+    // The quickest battle and messages the options offer.
+    m().game().state.options.battleSpeed = 0;
+    m().game().state.options.battleMessageSpeed = 0;
+    ASSERT_TRUE(WalkIntoBattle(kYardGroup));
+    ASSERT_NO_FATAL_FAILURE(HearTheHerald());
+    int golem = -1, wolf = -1;
+    Foes(golem, wolf);
+    ASSERT_GE(golem, 0);
+    // The starting state of this long fight: a golem that outlasts the casts and strikes no harder than a feather,
+    // the wolf out of the way, and a caster with magic to spare.
+    BTLACT& target = b().act[golem];
+    target.hp = target.maxHp = target.baseMaxHp = 900000;
+    target.attack = 0;
+    b().act[wolf].agility = 0;
+    BTLACT& lead = b().act[0];
+    lead.mp = lead.maxMp = 9999;
+    lead.agility = 255;
+    // A first swing puts the blade in the caster's hand, for the spark's weapon layer.
+    ASSERT_TRUE(Command(kAttackCommand));
+    ASSERT_TRUE(Target(golem));
+    ASSERT_TRUE(m().Until([&] { return b().act[0].weaponItem > 0; }, 600));
+    ASSERT_TRUE(WaitForMenu());
+    const Held before = HeldNow(m().game());
+
+    constexpr int kCasts = 300;
+    bool shot = false;
+    for (int cast = 0; cast < kCasts; ++cast) {
+        const int hp = target.hp;
+        ASSERT_TRUE(Command(kBlackMagicCommand)) << "cast " << cast;
+        ASSERT_TRUE(Entry(kCinder, [&] { return b().targetWindow.targetSelecting != 0; })) << "cast " << cast;
+        ASSERT_TRUE(Target(golem)) << "cast " << cast;
+        if (!shot) {
+            // The spark's layers while they play, then the damage number over the golem.
+            ASSERT_TRUE(m().Until([&] { return Active(m().game().efcPool) > before.effects; }, 600));
+            m().Updates(8);
+            EXPECT_TRUE(Loaded(btl::EffectImageKey(4, 0, 0))) << "the spark's image";
+            EXPECT_TRUE(Loaded(btl::WeaponImageKey(kBladePicture, 0))) << "the caster's blade";
+            EXPECT_TRUE(NestedPlaying()) << "the glow inside the spark";
+            m().Screenshot(Shot("spark").c_str());
+        }
+        ASSERT_TRUE(HpMoves(golem, hp, -1)) << "cast " << cast;
+        if (!shot) {
+            m().Updates(6);
+            m().Screenshot(Shot("spark-damage").c_str());
+            shot = true;
+        }
+    }
+    ASSERT_TRUE(WaitForMenu());
+    ASSERT_TRUE(m().Until([&] { return Active(m().game().efcPool) == before.effects; }, 300));
+    EXPECT_EQ(HeldNow(m().game()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BattleMenuCasts, ::testing::Values(Input::Keys),
                          [](const auto& param) { return param.param == Input::Touch ? "ByTouch" : "ByKeys"; });
 
 }  // namespace
