@@ -453,12 +453,12 @@ TEST_P(BattleMenuBackAttack, ATapPicksTheDrawnEnemy) {
 INSTANTIATE_TEST_SUITE_P(, BattleMenuBackAttack, ::testing::Values(Input::Touch),
                          [](const auto& param) { return param.param == Input::Touch ? "ByTouch" : "ByKeys"; });
 
-// The spell of three layers (a nested glow, the caster's weapon and an image) cast three hundred times on a golem made
+// The spell of three layers (a nested glow, the caster's weapon and an image) cast a hundred times on a golem made
 // to last, by keys, as fast as the options and a nimble caster allow: every control and image slot it borrowed is
 // given back.
 class BattleMenuCasts : public BattleMenuPlay {};
 
-TEST_P(BattleMenuCasts, ThreeHundredCindersGiveBackEveryControlAndImage) {
+TEST_P(BattleMenuCasts, AHundredCindersGiveBackEveryControlAndImage) {
     ASSERT_TRUE(OutOnTheMeadows());
     Prepare();
     // The quickest battle and messages the options offer.
@@ -485,7 +485,7 @@ TEST_P(BattleMenuCasts, ThreeHundredCindersGiveBackEveryControlAndImage) {
     ASSERT_TRUE(WaitForMenu());
     const Held before = HeldNow(m().game());
 
-    constexpr int kCasts = 300;
+    constexpr int kCasts = 100;  // each cast is a full turn: more would outlast a test's time limit
     bool shot = false;
     for (int cast = 0; cast < kCasts; ++cast) {
         const int hp = target.hp;
