@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -330,16 +329,6 @@ protected:
         } else {
             m().Key(MenuRun::kConfirm);
         }
-    }
-
-    void Dump(const char* what) {
-        btl::TargetWindowState& w = b().targetWindow;
-        std::printf("%s: open %d state %d sel %d kind %d entries", what, menu().menuOpen,
-                    static_cast<int>(menu().menuState), w.targetSelecting, w.selectKind);
-        for (int i = 0; i < w.entryCount; ++i) std::printf(" %d", w.entries[i]);
-        std::printf(" | list");
-        for (int i = 0; i < menu().menuListSize; ++i) std::printf(" %d", menu().menuListIds[i]);
-        std::printf("\n");
     }
 
     std::string folder_;
