@@ -75,6 +75,7 @@ void AddBattleTables(content::MasterDataWriter& boot) {
     AddBattleActionTables(boot);
     AddJobTables(boot);
     AddStatusTables(boot);
+    AddBattleMenuTables(boot);
 }
 
 void AddBattleFormations(std::map<int, content::Formation>& formations) {
@@ -87,6 +88,7 @@ void AddBattleFormations(std::map<int, content::Formation>& formations) {
     AddJobFormations(formations);
     AddStatusFormations(formations);
     AddEndingFormations(formations);
+    AddBattleMenuFormations(formations);
 }
 
 void AddBattle(content::PackWriter& pack) {
@@ -100,6 +102,7 @@ void AddBattle(content::PackWriter& pack) {
     AddBattleActionScripts(monsters);
     AddJobScripts(monsters);
     AddStatusScripts(monsters);
+    AddBattleMenuScripts(monsters);
     pack.Add(kBattleScriptFile, content::BuildBattleScriptFile(monsters, {}));
     // The blows' sound effects: a swing that lands and a heavier one.
     pack.Add("snd2_12.dat", Thud(520.0, 180.0, 0.12));

@@ -112,15 +112,17 @@ std::string Name(const char* pattern, int a, int b) {
 void AddEffects(content::PackWriter& pack) {
     std::vector<Bytes> party(kSpriteAnimations, SpriteAnimation());
     for (int entry = kMenuFigureEntry; entry < kSpriteAnimations; ++entry) party[entry] = FigureAnimation();
-    pack.Add(kBattleSpecialAnimationFile, TwoLevel({party}));
-    // Set 0 holds the battle's number popup; set 6 the sound test's lights; set 7 the title's logo at 1 and 2 and the
-    // field's glow at 3; set 8 the battle backgrounds; the battle's other sets stay empty.
+    std::vector<std::vector<Bytes>> animations = {party};
+    // Set 0 holds the battle's number popup; set 4 the spells' sparks and glows; set 6 the sound test's lights; set 7
+    // the title's logo at 1 and 2 and the field's glow at 3; set 8 the battle backgrounds; the others stay empty.
     std::vector<std::vector<Bytes>> effects(9);
     effects[0] = BattleSystemEffects();
     effects[7] = {LogoEffect(0.0f), LogoEffect(0.6f), LogoEffect(0.6f), GlowEffect()};
     effects[6] = SoundTestLights();
     AddClosingEffects(effects[6]);
     effects[8] = BattleBackgroundEffects();
+    AddBattleMenuEffects(effects, animations, pack);
+    pack.Add(kBattleSpecialAnimationFile, TwoLevel(animations));
     pack.Add(kBattleSpecialEffectFile, TwoLevel(effects));
     pack.Add(Name(kEffectImagePattern, kLogoImageSet, kLogoImage), content::WriteIcp(ToPaletted(TitlePicture())));
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "content/ByteWriter.h"
 #include "content/FieldMapWriter.h"
@@ -60,6 +61,12 @@ inline constexpr int kLastEndingFormation = 437;
 inline constexpr int kSentinelGroup = 84, kWispGroup = 85, kFarStrayGroup = 86, kMissingFormationGroup = 87,
                      kUnseenGroup = 88, kEndingGroup = 89;
 inline constexpr int kWispVariable = 60;  // global: the wisp has turned time back on this journey
+// The battle menu's commands, spells, yard battle and spell effects (BattleMenu.cpp).
+void AddBattleMenuTables(content::MasterDataWriter& boot);
+void AddBattleMenuFormations(std::map<int, content::Formation>& formations);
+void AddBattleMenuScripts(std::map<int, content::Bytes>& actorScripts);
+void AddBattleMenuEffects(std::vector<std::vector<content::Bytes>>& effects,
+                          std::vector<std::vector<content::Bytes>>& animations, content::PackWriter& pack);
 void AddEffects(content::PackWriter& pack);
 // The monsters' battle pictures and the battle backgrounds' pictures (MenuMonsters.cpp).
 void AddMonsterPictures(content::PackWriter& pack);
