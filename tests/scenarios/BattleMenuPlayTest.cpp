@@ -482,10 +482,10 @@ TEST_P(BattleMenuCasts, AHundredCindersGiveBackEveryControlAndImage) {
         ASSERT_TRUE(Entry(kCinder, [&] { return b().targetWindow.targetSelecting != 0; })) << "cast " << cast;
         ASSERT_TRUE(Target(golem)) << "cast " << cast;
         if (!shot) {
-            // The spark's layers while they play, then the damage number over the golem.
-            ASSERT_TRUE(m().Until([&] { return Active(m().game().efcPool) > before.effects; }, 600));
+            // The spark's layers while they play, then the damage number over the golem. (Other effects, such
+            // as the number popups, come and go meanwhile, so the wait is for the spark's own image.)
+            ASSERT_TRUE(m().Until([&] { return Loaded(btl::EffectImageKey(4, 0, 0)); }, 600)) << "the spark's image";
             m().Updates(8);
-            EXPECT_TRUE(Loaded(btl::EffectImageKey(4, 0, 0))) << "the spark's image";
             EXPECT_TRUE(Loaded(btl::WeaponImageKey(kBladePicture, 0))) << "the caster's blade";
             EXPECT_TRUE(NestedPlaying()) << "the glow inside the spark";
             m().Screenshot(Shot("spark").c_str());
