@@ -216,6 +216,16 @@ int GameClass::CalcCatmullRomSplinePoint(int p0, int p1, int p2, int p3, int t) 
 
 // ---- sorts ---------------------------------------------------------------------------------------------------------
 
+// Thirds and remainders are summed apart; the floor of the mean then fits, and is moved toward zero.
+int64_t MeanOfThree(int64_t a, int64_t b, int64_t c) {
+    const int64_t thirds = a / 3 + b / 3 + c / 3;
+    const int64_t remainders = a % 3 + b % 3 + c % 3;
+    const int64_t floorOfRemainders = remainders >= 0 ? remainders / 3 : -((2 - remainders) / 3);
+    const int64_t meanFloor = thirds + floorOfRemainders;
+    const bool inexact = remainders != floorOfRemainders * 3;
+    return meanFloor < 0 && inexact ? meanFloor + 1 : meanFloor;
+}
+
 // A full stack drops the range: the sort area is fixed and holds 150.
 void GameClass::AddQuickSortStack(int low, int high) {
     if (low >= high || sort.sortStackCount >= kSortStackDepth) return;
@@ -238,7 +248,7 @@ void GameClass::QuickSort(int* values, int low, int high) {
         const int r = sort.sortStack[sort.sortStackCount].high;
         if (l >= r) continue;
         const int m = l + (r - l) / 2;
-        const auto pivot = static_cast<int64_t>((static_cast<__int128>(key[l]) + key[m] + key[r]) / 3);
+        const int64_t pivot = MeanOfThree(key[l], key[m], key[r]);
         int i = l;
         int j = r;
         while (true) {

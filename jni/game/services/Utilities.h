@@ -52,3 +52,6 @@ struct SortArea {
     } sortStack[kSortStackDepth];
     int32_t sortStackCount;
 };
+
+// The mean of three sort keys, rounded toward zero, exact for any keys: no sum leaves 64 bits.
+int64_t MeanOfThree(int64_t a, int64_t b, int64_t c);

@@ -79,6 +79,26 @@ TEST_F(UtilitiesTest, QuickSortOrdersDistinctKeysAndTheirValues) {
     }
 }
 
+TEST(SortPivot, TheMeanOfThreeKeysRoundsTowardZeroAtEveryRange) {
+    constexpr int64_t max = INT64_MAX;
+    constexpr int64_t min = INT64_MIN;
+    const struct {
+        int64_t a, b, c, expected;
+    } cases[] = {{1, 2, 3, 2},
+                 {0, 0, 1, 0},
+                 {0, 0, -1, 0},
+                 {-1, -1, -2, -1},
+                 {1, 1, -3, 0},
+                 {-2, -2, -2, -2},
+                 {50, -7, 300000000000, 100000000014},
+                 {max, max, max, max},
+                 {min, min, min, min},
+                 {max, max, min, 3074457345618258602},
+                 {min, min, max, -3074457345618258603},
+                 {max, min, 0, 0}};
+    for (const auto& c : cases) EXPECT_EQ(MeanOfThree(c.a, c.b, c.c), c.expected) << c.a << " " << c.b << " " << c.c;
+}
+
 TEST_F(UtilitiesTest, QuickSortOrdersAFullKeyAreaInAnyStartingOrder) {
     // Item sorts fill all 300 keys; the pending ranges must fit the fixed stack whatever order they come in.
     const auto ascending = [](int i) { return int64_t{i}; };
