@@ -21,19 +21,9 @@ namespace {
 
 using content::Bytes;
 
-constexpr int kSpriteW = 16, kSpriteH = 24;
-// Entries of the party's animations: 0 .. 8 walk on the field sprites; 9 (the menus' figures) and 10 (the save
-// list's) play on the larger figures.
+// Entries of the party's animations: 0 .. 8 the battle's, on the battle figures of the character images; 9 (the
+// menus' figures) and 10 (the save list's) play on the larger figures.
 constexpr int kSpriteAnimations = 11, kMenuFigureEntry = 9;
-
-// A two-step walk facing the viewer, from the first row of the field's walking sheet.
-Bytes SpriteAnimation() {
-    content::AnimationWriter anim;
-    anim.Image(0, 0);
-    const int first = anim.Cell(0, kSpriteW, 0, kSpriteW, kSpriteH);
-    const int second = anim.Cell(0, 2 * kSpriteW, 0, kSpriteW, kSpriteH);
-    return anim.Animation().Frame(10).Part(first, -8, -24).Frame(10).Part(second, -8, -24).Loop(0, 20).Build();
-}
 
 // The logo's picture is effect image 6 of set 0, variant 0.
 constexpr int kLogoImageSet = 0, kLogoImage = 6;
@@ -100,7 +90,7 @@ std::string Name(const char* pattern, int a, int b) {
 }  // namespace
 
 void AddEffects(content::PackWriter& pack) {
-    std::vector<Bytes> party(kSpriteAnimations, SpriteAnimation());
+    std::vector<Bytes> party(kSpriteAnimations, BattleFigureAnimation());
     for (int entry = kMenuFigureEntry; entry < kSpriteAnimations; ++entry) party[entry] = FigureAnimation();
     pack.Add(kBattleSpecialAnimationFile, TwoLevel({party}));
     // Set 0 holds the battle's number popup; set 6 the sound test's lights; set 7 the title's logo at 1 and 2 and the
