@@ -423,4 +423,22 @@ TEST_F(BattlePlay, TheScreenShowsTheMemberTheButtonsAndTheGaugeAsTheBattleDrawsT
         << std::hex << fill;
 }
 
+// The sample numbers its commands as the battle does: command 3 is Guard, the defend action, and the White Magic
+// school that the menus list has a number of its own, granted as before.
+TEST_F(BattlePlay, CommandThreeIsTheGuardThatTheBattleRuns) {
+    constexpr int kGuardCommand = 3, kWhiteMagicPassive = 6, kWhiteMagicType = 1;
+    MenuRun m(folder_);
+    ASSERT_TRUE(m.AtTitle());
+    const COMMANDABILITY_DATA* guard = m.game().GetCommandAbilityData(kGuardCommand);
+    ASSERT_NE(guard, nullptr);
+    EXPECT_EQ(guard->action, static_cast<int>(btl::ActionId::Defend));
+    EXPECT_EQ(guard->typeMask, 0u);
+    const PASSIVEABILITY_DATA* school = m.game().GetPassiveAbilityData(kWhiteMagicPassive);
+    ASSERT_NE(school, nullptr);
+    EXPECT_NE(school->command, kGuardCommand);
+    const COMMANDABILITY_DATA* white = m.game().GetCommandAbilityData(school->command);
+    ASSERT_NE(white, nullptr);
+    EXPECT_NE(white->typeMask & (1u << kWhiteMagicType), 0u);
+}
+
 }  // namespace
