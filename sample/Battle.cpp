@@ -52,6 +52,7 @@ void AddBattleTables(content::MasterDataWriter& boot) {
     attack.targetBits = kOneEnemyFirst;
     attack.flags = 0x1;  // steps forward to strike
     boot.Passive(kFightAbility).command = kAttackCommand;
+    AddGuardCommand(boot);
     // One physical program for weapons and monsters alike: attack plus a little luck, times a level and
     // strength factor, less defence, hit by percent against evasion.
     constexpr int kPhysical = 0x1, kChangesHp = 0x10;

@@ -21,29 +21,9 @@ namespace {
 
 using content::Bytes;
 
-constexpr int kSpriteW = 16, kSpriteH = 24;
-// Entries of the party's animations: 0 .. 8 walk on the field sprites; 9 (the menus' figures) and 10 (the save
-// list's) play on the larger figures.
+// Entries of the party's animations: 0 .. 8 the battle's, on the battle figures of the character images; 9 (the
+// menus' figures) and 10 (the save list's) play on the larger figures.
 constexpr int kSpriteAnimations = 11, kMenuFigureEntry = 9;
-
-// A two-step walk facing the viewer, from the first row of the field's walking sheet. The battle plays its poses
-// (0 to 19) on the same steps: the weak pose (3) slower and sunk a little; the fallen one (9) still, lying on its side.
-Bytes SpriteAnimation() {
-    constexpr int kPoses = 20, kWeakPose = 3, kFallenPose = 9;
-    content::AnimationWriter anim;
-    anim.Image(0, 0);
-    const int first = anim.Cell(0, kSpriteW, 0, kSpriteW, kSpriteH);
-    const int second = anim.Cell(0, 2 * kSpriteW, 0, kSpriteW, kSpriteH);
-    for (int pose = 0; pose < kPoses; ++pose) {
-        if (pose == kWeakPose)
-            anim.Animation().Frame(20).Part(first, -8, -22).Frame(20).Part(second, -8, -22).Loop(0, 40);
-        else if (pose == kFallenPose)
-            anim.Animation().Frame(20).Part(first, -12, -12, {.rotationDegrees = 90.0f}).Loop(0, 20);
-        else
-            anim.Animation().Frame(10).Part(first, -8, -24).Frame(10).Part(second, -8, -24).Loop(0, 20);
-    }
-    return anim.Build();
-}
 
 // The logo's picture is effect image 6 of set 0, variant 0.
 constexpr int kLogoImageSet = 0, kLogoImage = 6;
@@ -110,7 +90,7 @@ std::string Name(const char* pattern, int a, int b) {
 }  // namespace
 
 void AddEffects(content::PackWriter& pack) {
-    std::vector<Bytes> party(kSpriteAnimations, SpriteAnimation());
+    std::vector<Bytes> party(kSpriteAnimations, BattleFigureAnimation());
     for (int entry = kMenuFigureEntry; entry < kSpriteAnimations; ++entry) party[entry] = FigureAnimation();
     std::vector<std::vector<Bytes>> animations = {party};
     // Set 0 holds the battle's number popup; set 4 the spells' sparks and glows; set 6 the sound test's lights; set 7

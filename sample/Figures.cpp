@@ -229,7 +229,7 @@ Canvas FigureWalkerSheet(int image, int member) {
     const Look& look = kLooks[member >= 0 && member < kFigureMembers ? member : 0];
     const Outfit& outfit = kOutfits[image >= 0 && image <= kFigureImages && image != kStoneImage ? image : kOwnImage];
     const Canvas sheet = WalkerSheet(look.hair, outfit.main, outfit.shade, outfit.trim, look.skin, look.skinShade);
-    return image == kStoneImage ? sheet.Greyed() : sheet;
+    return WithBattleFigures(image == kStoneImage ? sheet.Greyed() : sheet);
 }
 
 Bytes FigureAnimation() {

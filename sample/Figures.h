@@ -21,7 +21,10 @@ inline constexpr int kFigureAnimations = 17, kWeakAnimation = 3, kDeadAnimation 
 Canvas FigureSheet(int image, int member);
 // The figure animations over that sheet (image 0 of the data).
 content::Bytes FigureAnimation();
-// The field's walking sheet of one image in one member's look (see WalkerSheet).
+// The field's walking sheet of one image in one member's look (see WalkerSheet), with the battle figures below.
 Canvas FigureWalkerSheet(int image, int member);
+// The battle figures added below a walking sheet, and the battle's animations over them (BattleFigures.cpp).
+Canvas WithBattleFigures(const Canvas& walker);
+content::Bytes BattleFigureAnimation();
 
 }  // namespace sample

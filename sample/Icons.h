@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "sample/PixelArt.h"
 
 // Small pictures drawn as grids: item and magic icons, the hand cursor, title badges' symbols.
@@ -16,3 +18,10 @@ Canvas TitleSymbol(int animation);
 Canvas Lantern();
 
 }  // namespace sample::icons
+
+namespace sample {
+
+// The battle's cells of the system atlas: the time gauge and the pause button (BattleIcons.cpp).
+void AddBattleCells(SheetPacker& packer, std::vector<SheetPacker::Rect>& cells);
+
+}  // namespace sample

@@ -92,7 +92,9 @@ Canvas Large(const char* grid, char from, char to) {
 constexpr int kBackgrounds = 2, kCaveBackground = 1;
 constexpr int kBackgroundEffectSet = 8;
 constexpr int kBackgroundW = 160, kBackgroundH = 96, kBackgroundScale = 4;
-constexpr int kHorizon = 52;  // the row under a bestiary picture's feet
+// The ground starts a quarter down the picture, so that the battle's four party rows (centred 92 to 248 on the
+// screen) and the enemies all stand on it.
+constexpr int kHorizon = 26;
 constexpr int kBackgroundFrames = 60;
 
 Canvas BackgroundPicture(int number) {
@@ -104,8 +106,8 @@ Canvas BackgroundPicture(int number) {
         for (int x = 6; x < kBackgroundW; x += 26) picture.Fill(x, kHorizon + 6 + x % 14, 6, 3, Ink('H'));
         return picture;
     }
-    picture.Fill(0, 0, kBackgroundW, 30, Ink('b'));
-    picture.Fill(0, 30, kBackgroundW, kHorizon - 30, Ink('c'));
+    picture.Fill(0, 0, kBackgroundW, kHorizon - 10, Ink('b'));
+    picture.Fill(0, kHorizon - 10, kBackgroundW, 10, Ink('c'));
     for (int x = 0; x < kBackgroundW; x += 40) picture.Fill(x, kHorizon - 8, 28, 8, Ink('d'));
     picture.Fill(0, kHorizon, kBackgroundW, kBackgroundH - kHorizon, Ink('e'));
     for (int x = 4; x < kBackgroundW; x += 18) picture.Fill(x, kHorizon + 5 + x % 11, 2, 2, Ink('l'));

@@ -29,6 +29,8 @@ void AddBagAndMagicTables(content::MasterDataWriter& boot);
 void AddSounds(content::PackWriter& pack);
 // The battle's commands and scripts, and its formations beyond the world's (Battle.cpp).
 void AddBattleTables(content::MasterDataWriter& boot);
+// Command 3 as the battle's Guard, and the White Magic school moved to a number of its own (BattleGuard.cpp).
+void AddGuardCommand(content::MasterDataWriter& boot);
 void AddBattleFormations(std::map<int, content::Formation>& formations);
 void AddBattle(content::PackWriter& pack);
 // The spark rod, the guardian's ability, the bramble imp and their battles (BattleActions.cpp).

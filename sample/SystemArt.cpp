@@ -24,7 +24,7 @@ using content::Bytes;
 using Rect = SheetPacker::Rect;
 
 // Atlas cells beyond the highest named one stay empty, as do those nothing names.
-constexpr int kAtlasCells = 303;
+constexpr int kAtlasCells = 305;
 
 // A window frame from its top-left corner: the other corners are mirrors, each edge repeats the corner's last row
 // or column, and the centre is `centre` (0 keeps it open).
@@ -212,6 +212,7 @@ kkkwwkkk
     AddMenuCells(packer, cells);
     AddMapCells(packer, cells);
     AddEquipShopCells(packer, cells);
+    AddBattleCells(packer, cells);
     return {packer.Sheet(), cells};
 }
 

@@ -828,6 +828,42 @@ TEST_F(JobCommandsTest, TheMimicReplaysTheLastCommandOnceAndEnds) {
     EXPECT_FALSE(member.HasEx(StatusEx::NoConsumption));
 }
 
+// An item used from the left hand is checked and used up in that hand, the right hand's item staying; a mimic of
+// that use takes the mimic's own item in the same hand.
+TEST_F(JobCommandsTest, AnItemUsedFromTheLeftHandComesFromThatHandAlsoWhenMimicked) {
+    constexpr int kRightItem = 41, kMimicCommand = 11, kUsedUp = 0x10;
+    game.master.items[kItem].flags = kUsedUp;
+    game.master.items[kItem].useMagic = -1;
+    const auto hold = [&] {
+        member.member->equipment[static_cast<int>(EquipPart::RightHand)] = kRightItem;
+        member.member->equipment[static_cast<int>(EquipPart::LeftHand)] = kItem;
+        member.handItems[0] = kRightItem;
+        member.handItems[1] = kItem;
+    };
+    hold();
+    battle.mimic = MimicRecord{};
+    member.selId[0] = kItem;
+    member.selFromHand[0] = 1;
+    member.selHand[0] = 1;
+    member.selUseKind = UseKind::HeldItem;
+    ExpectAllStacksEmpty(Run(static_cast<int>(ActionId::Magic), &member, {}, kJobCommand));
+    EXPECT_EQ(member.member->Equipped(EquipPart::LeftHand), 0);
+    EXPECT_EQ(member.member->Equipped(EquipPart::RightHand), kRightItem);
+    ASSERT_EQ(battle.mimic.useKind, UseKind::HeldItem);
+
+    hold();
+    int mimicked = -1;
+    ExpectAllStacksEmpty(Run(
+        static_cast<int>(ActionId::Mimicry), &member,
+        [&] {
+            if (member.actDepth >= 1 && member.actStack[1].actionId == static_cast<int>(ActionId::Magic))
+                mimicked = member.runId[member.runSlot];
+        },
+        kMimicCommand, 0x4000));
+    EXPECT_EQ(mimicked, kItem);
+    game.master.items[kItem] = ITEM_DATA{};
+}
+
 // The deferred and the predicted magic, cast from a magic command whose magic carries their effect kinds, run to
 // their ends: the deferred one leaves the target untouched with its result stored for later, the predicted one pays
 // its cost, keeps the countdown and announces it.

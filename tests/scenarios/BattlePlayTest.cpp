@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include <unistd.h>
@@ -373,6 +375,70 @@ TEST_F(BattlePlay, ABackAttackSurvivesAPauseWithTheContextLost) {
     EXPECT_GT(b.flow.frameCount, frames);
     const Fight f = FightItOut(m, "battle-resumed");
     EXPECT_TRUE(f.victory);
+}
+
+// What the battle screen shows at the first command menu: the member stands on the ground at the right, as tall as
+// the battle makes a member; the pause button shows its own picture and the labelled buttons no pointing hand; the
+// party window shows the member's time gauge.
+TEST_F(BattlePlay, TheScreenShowsTheMemberTheButtonsAndTheGaugeAsTheBattleDrawsThem) {
+    constexpr uint32_t kSkyTop = 0xFF4F7BD9, kSkyLow = 0xFF7FB8F0;  // the meadow's sky, sample/MenuMonsters.cpp
+    constexpr uint32_t kHandGrey = 0xFFB5B3C4;                      // the hand cursor's palm
+    constexpr uint32_t kPauseBar = 0xFFFBFAF4;
+    constexpr uint32_t kGaugeFills[] = {0xFF7FB8F0, 0xFFF7CC5A, 0xFF4FA64A, 0xFF9A6BD6, 0xFFF08A3B};
+    MenuRun m(folder_);
+    ASSERT_TRUE(OutOnTheMeadows(m));
+    ASSERT_TRUE(WalkIntoBattle(m));
+    BattleClass& b = m.game().battle;
+    ASSERT_TRUE(m.Until([&] { return b.commandMenu.menuOpen != 0 && b.commandMenu.menuDelay <= 0; }, 900));
+    m.Updates(1);
+    m.Screenshot("battle-look");
+
+    const BTLACT& teo = b.act[0];
+    ASSERT_NE(teo.objCtrl, nullptr);
+    const int x = static_cast<int>(teo.objCtrl->position.x + teo.objCtrl->offset.x);
+    const int y = static_cast<int>(teo.objCtrl->position.y + teo.objCtrl->offset.y);
+    EXPECT_GE(x, 400);
+    const auto sky = [](uint32_t c) { return c == kSkyTop || c == kSkyLow; };
+    // Ground, not sky, beside the feet: the figure, 48 high at 1.2 times its size, is centred on its place and bobs
+    // a few units above it.
+    for (const int dx : {-30, 30}) EXPECT_FALSE(sky(m.run().PixelAt(x + dx, y + 20))) << dx;
+    // The legs reach down there: the figure is the member's full size, not a small one above its place.
+    int covered = 0;
+    for (int dx = -8; dx <= 8; ++dx) covered += m.run().PixelAt(x + dx, y + 10) != m.run().PixelAt(x + 30, y + 10);
+    EXPECT_GT(covered, 2);
+
+    // Two bars on a badge: white on both bars, not between them nor above them.
+    EXPECT_EQ(m.run().PixelAt(15, 20), kPauseBar);
+    EXPECT_EQ(m.run().PixelAt(23, 20), kPauseBar);
+    EXPECT_NE(m.run().PixelAt(19, 20), kPauseBar);
+    EXPECT_NE(m.run().PixelAt(19, 10), kPauseBar);
+    int hand = 0;
+    for (const int top : {290, 336})
+        for (int py = top; py < top + 34; ++py)
+            for (int px = 10; px < 74; ++px) hand += m.run().PixelAt(px, py) == kHandGrey;
+    EXPECT_EQ(hand, 0) << "a pointing hand on the auto or escape button";
+
+    const uint32_t fill = m.run().PixelAt(541, 288);
+    EXPECT_NE(std::find(std::begin(kGaugeFills), std::end(kGaugeFills), fill), std::end(kGaugeFills))
+        << std::hex << fill;
+}
+
+// The sample numbers its commands as the battle does: command 3 is Guard, the defend action, and the White Magic
+// school that the menus list has a number of its own, granted as before.
+TEST_F(BattlePlay, CommandThreeIsTheGuardThatTheBattleRuns) {
+    constexpr int kGuardCommand = 3, kWhiteMagicPassive = 6, kWhiteMagicType = 1;
+    MenuRun m(folder_);
+    ASSERT_TRUE(m.AtTitle());
+    const COMMANDABILITY_DATA* guard = m.game().GetCommandAbilityData(kGuardCommand);
+    ASSERT_NE(guard, nullptr);
+    EXPECT_EQ(guard->action, static_cast<int>(btl::ActionId::Defend));
+    EXPECT_EQ(guard->typeMask, 0u);
+    const PASSIVEABILITY_DATA* school = m.game().GetPassiveAbilityData(kWhiteMagicPassive);
+    ASSERT_NE(school, nullptr);
+    EXPECT_NE(school->command, kGuardCommand);
+    const COMMANDABILITY_DATA* white = m.game().GetCommandAbilityData(school->command);
+    ASSERT_NE(white, nullptr);
+    EXPECT_NE(white->typeMask & (1u << kWhiteMagicType), 0u);
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ struct MimicRecord {
     int32_t targetKinds[kCommandSlots], targetBits[kCommandSlots];
     int32_t currentValue;
     UseKind useKind;
+    int32_t hand;  // the hand of a held item's use
 };
 
 // A weapon's reaction type fires a command ability (and a magic, -1 none).

@@ -337,4 +337,5 @@ void BattleClass::SetMimicryCommand(BTLACT& actor) {
     }
     mimic.currentValue = actor.runCurrentValue;
     mimic.useKind = actor.useKind;
+    mimic.hand = actor.heldHandSlot & 1;
 }

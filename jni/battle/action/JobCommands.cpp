@@ -547,7 +547,8 @@ void BattleClass::ChrActionCommandMimicry(BTLACT& actor, ActionEntry& entry) {
         actor.runTargetBits[i] = mimic.targetBits[i];
         if (mimic.targetKinds[i] == static_cast<int>(TargetMode::Given)) actor.runTarget[i] = &actor;
         if (actor.IsParty() && mimic.useKind == UseKind::HeldItem) {
-            actor.runId[i] = actor.handItems[actor.heldHandSlot & 1];
+            actor.heldHandSlot = mimic.hand & 1;
+            actor.runId[i] = actor.handItems[actor.heldHandSlot];
         }
     }
     actor.runCurrentValue = mimic.currentValue;

@@ -34,7 +34,8 @@ inline constexpr int RightBottom = 36;
 
 // Interface icons of texture 0 that the battle draws.
 namespace BattleIcon {
-inline constexpr int PauseFirst = 5;  // 5 and 6 take turns
+inline constexpr int PauseFirst = 5;     // 5 and 6 take turns on the pause screen
+inline constexpr int PauseButton = 303;  // the pause button; 304 while pressed
 inline constexpr int GaugeFrame = 157;
 inline constexpr int GaugeArea = 158;
 inline constexpr int GaugeNormal = 281;

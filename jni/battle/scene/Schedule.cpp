@@ -228,6 +228,8 @@ void BattleClass::StartQueuedCommand(BTLACT& actor) {
         }
         actor.runCount = actor.selCount;
         actor.useKind = actor.selUseKind;
+        // An item used from a hand names the hand it is held in; the use checks and consumes that hand.
+        if (actor.useKind == UseKind::HeldItem) actor.heldHandSlot = actor.selHand[0] >= 0 ? actor.selHand[0] & 1 : 0;
         SetStartAction(actor, static_cast<int>(ActionId::CommandStart));
         SetMimicryCommand(actor);
         ++actor.turnCount;

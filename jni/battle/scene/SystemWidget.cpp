@@ -19,6 +19,7 @@ namespace {
 
 constexpr uint32_t kAutoLabelColour = 0xFF8080FF;
 constexpr float kTapSlack = 5.0f;
+constexpr int kNoButtonIcon = -1;
 
 JobsMenuButton* Button(MenuWidget* widget, int id) {
     return widget != nullptr ? static_cast<JobsMenuButton*>(widget->GetItem(id)) : nullptr;
@@ -34,16 +35,17 @@ void BattleClass::CreateSystemWidget() {
     widget->Initialize();
     state.systemWidget = widget;
 
-    auto* toggle = new JobsMenuButton(JobsMenuButton::kTypeIcon, SystemButton::Auto, 0,
+    // No button carries an icon beside its label (-1): the labels stand alone on the system box.
+    auto* toggle = new JobsMenuButton(JobsMenuButton::kTypeIcon, SystemButton::Auto, kNoButtonIcon,
                                       game.GetSystemMessage(BattleSystemMessage::Auto), 4, 288, 76, 38);
     toggle->isToggleMode = true;
     toggle->isToggled = state.autoBattle != 0;
     widget->AddItem(toggle);
     // The pause button is the pause icon alone: its 40-pixel box has no room for the label.
-    auto* pause = new JobsMenuButton(JobsMenuButton::kTypeIcon, SystemButton::Pause, 0, "", 0, 0, 40, 42);
-    pause->typeIconId = BattleIcon::PauseFirst;
+    auto* pause = new JobsMenuButton(JobsMenuButton::kTypeIcon, SystemButton::Pause, kNoButtonIcon, "", 0, 0, 40, 42);
+    pause->typeIconId = BattleIcon::PauseButton;
     widget->AddItem(pause);
-    auto* escape = new JobsMenuButton(JobsMenuButton::kTypeIcon, SystemButton::Escape, 0,
+    auto* escape = new JobsMenuButton(JobsMenuButton::kTypeIcon, SystemButton::Escape, kNoButtonIcon,
                                       game.GetSystemMessage(BattleSystemMessage::Escape), 4, 334, 76, 38);
     widget->AddItem(escape);
 
