@@ -319,12 +319,15 @@ Bytes WorldEvents() {
     }
 
     // Wild battles: once the party has walked far enough since arriving, the encounter ratio of the moment (out of
-    // 256) is the chance that the common battle event starts the battle of the place.
+    // 256) is the chance that the common battle event starts the battle of the place. The ratio does not ask where
+    // the party stands, so ground that no encounter area holds (the sands, the town's mark) is left out by its
+    // encounter of -1.
     content::Event wild;
     wild.header.id = kWildBattleWatchEvent;
     wild.header.boot = 5;  // parallel
     wild.script.If({ReferenceType::Map, 0, 0, 14}, CompareOperator::Greater, {ReferenceType::Constant, 0, 0, 0}, "calm")
         .If({ReferenceType::Map, 0, 0, 14}, CompareOperator::Greater, {ReferenceType::Random, 0, 0, 255}, "calm")
+        .If({ReferenceType::Map, 0, 0, 6}, CompareOperator::GreaterEqual, {ReferenceType::Constant, 0, 0, 0}, "calm")
         .Call(kWildBattleEvent)
         .Label("calm")
         .Exit();

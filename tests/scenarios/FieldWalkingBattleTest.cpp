@@ -1,6 +1,6 @@
 // A wild battle as the player meets one: walking the world's meadows fills the encounter meter until the world's
 // watch calls the common battle event, whose ENCOUNT line starts the battle of the place; once the battle ends, the
-// world comes back with the party where it stood.
+// world comes back with the party where it stood. Where no encounter area holds the ground, no battle starts at all.
 
 #include <gtest/gtest.h>
 
@@ -17,16 +17,26 @@ bool Walking(MenuRun& m) {
            field.mode == ToCode(FieldMode::Main);
 }
 
-TEST(FieldWalkingBattle, WalkingTheMeadowsStartsABattleAndTheWorldComesBack) {
-    MenuRun m;
+// From the title into a new game, then onto the world at the given cell.
+void StartOnTheWorld(MenuRun& m, int x, int y) {
     ASSERT_TRUE(m.AtTitle());
     m.TapAt(320, 192);
     for (int i = 0; i < 4 && m.game().sound.nowBGM != 0; ++i) m.TapAt(320, 288);
     ASSERT_TRUE(m.Until([&] { return Walking(m); }, 900));
     FieldClass2& field = m.game().field;
-    // Out on the meadows north of the town's mark, where the way east is open.
-    field.SetMapChangeSelect(2, 0, 22, 16, 3, 0, 0);
+    field.SetMapChangeSelect(2, 0, x, y, 3, 0, 0);
     ASSERT_TRUE(m.Until([&] { return field.currentMapId == 2 && Walking(m) && field.IsViewMode3D(); }, 900));
+}
+
+bool BattleBegun(MenuRun& m) {
+    return m.mode() == static_cast<int>(MainMode::Battle) || m.game().field.mode != ToCode(FieldMode::Main);
+}
+
+TEST(FieldWalkingBattle, WalkingTheMeadowsStartsABattleAndTheWorldComesBack) {
+    MenuRun m;
+    // Out on the meadows north of the town's mark, where the way east is open.
+    ASSERT_NO_FATAL_FAILURE(StartOnTheWorld(m, 22, 16));
+    FieldClass2& field = m.game().field;
     EXPECT_EQ(m.game().battle.encounter.formation, 0) << "meter " << field.encounter.meter << " mode " << m.mode();
 
     // Walk back and forth until the battle starts.
@@ -40,7 +50,7 @@ TEST(FieldWalkingBattle, WalkingTheMeadowsStartsABattleAndTheWorldComesBack) {
             x = player->posX;
             y = player->posY;
             m.Updates(1);
-            started = m.mode() == static_cast<int>(MainMode::Battle) || field.mode != ToCode(FieldMode::Main);
+            started = BattleBegun(m);
         }
         m.run().Release(key);
     }
@@ -67,6 +77,36 @@ TEST(FieldWalkingBattle, WalkingTheMeadowsStartsABattleAndTheWorldComesBack) {
     EXPECT_NEAR(player->posY, y, 32.0f);
     m.Updates(30);
     m.Screenshot("field-after-battle");
+}
+
+// The eastern sands lie in no encounter area: walking them long enough brings the ratio of the moment up as
+// anywhere, yet the watch must not start a battle there, walking or standing.
+TEST(FieldWalkingBattle, NoBattleStartsOutsideEveryEncounterArea) {
+    MenuRun m;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheWorld(m, 36, 16));
+    FieldClass2& field = m.game().field;
+    int framesAtRatio = 0;
+    const auto watch = [&](int frames) {
+        for (int i = 0; i < frames && !BattleBegun(m); ++i) {
+            const FieldCharaData* player = field.GetChara(kPlayerSlot);
+            ASSERT_EQ(field.CalcEncountRateMax(), 0) << "cell " << player->cellX << "," << player->cellY;
+            if (field.GetRandomEncountNowRatio() > 0) ++framesAtRatio;
+            m.Updates(1);
+        }
+    };
+    // Back and forth between the shallows and the sands' western edge.
+    for (int leg = 0; leg < 16 && !BattleBegun(m); ++leg) {
+        const int key = leg % 2 == 0 ? MenuRun::kRight : MenuRun::kLeft;
+        m.run().Hold(key);
+        ASSERT_NO_FATAL_FAILURE(watch(40));
+        m.run().Release(key);
+    }
+    ASSERT_NO_FATAL_FAILURE(watch(300));
+    EXPECT_FALSE(BattleBegun(m)) << "formation " << m.game().battle.encounter.formation;
+    // The watch did roll: the ratio of the moment stood above 0 for hundreds of frames.
+    EXPECT_GT(framesAtRatio, 600) << "meter " << field.encounter.meter;
+    EXPECT_EQ(field.currentMapId, 2);
+    m.Screenshot("field-sands-calm");
 }
 
 }  // namespace
