@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -125,8 +127,9 @@ void ExpectStartGauges(BattleClass& b, float f, int behindFirst, int behindLast)
 class BattleActionsPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ =
-            ::testing::TempDir() + "battle-actions-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        // The process id keeps runs of other builds at the same time out of this folder.
+        folder_ = ::testing::TempDir() + "battle-actions-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + std::to_string(getpid());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }

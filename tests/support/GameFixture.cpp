@@ -12,6 +12,7 @@
 #include "game/GameClass.h"
 #include "game/shell/App.h"
 #include "game/shell/JniExports.h"
+#include "qelFramework/host/HostBridge.h"
 #include "tests/support/SteppedClock.h"
 
 namespace vyn::test {
@@ -44,6 +45,9 @@ GameFixture::GameFixture(GameOptions options)
     host_ = std::make_unique<host::HostEnv>(ConfigOf(options, saveDirectory_, storageDirectory_));
     audio::SelectOutput(audio::Output::Capture);
     SteppedClock::Start();
+    // The generator is seeded once per process, at its first roll; each game seeds it again from the stepped clock,
+    // so that its rolls do not depend on the games that ran before it in the same process.
+    g_IsRandInit = false;
     Call("init",
          [](JNIEnv* env, jclass cls) { Java_com_korvath_android_1googleplay_VYN_1GP_MainActivity_init(env, cls); });
     Resize(options.width, options.height);
