@@ -35,8 +35,9 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<char>;
 
-// Seeds kept for CI: the table cut short, a damaged suspend record, a file of the pack cut short.
-constexpr unsigned kSeeds[] = {3, 5, 7};
+// Seeds kept for CI: the table cut short, a damaged suspend record, a file of the pack cut short, and a slot
+// damaged behind a good checksum while play saves over the other.
+constexpr unsigned kSeeds[] = {3, 5, 7, 5015};
 // Far above what the sample game ever holds at once.
 constexpr int kHugeAccountedBytes = 256 << 20;
 constexpr int kSavedSlots = 2;
@@ -342,14 +343,20 @@ TEST(DamageSweep, DamagedFilesNeitherStopNorHangTheGameNorLoseAGoodSlot) {
         }
         EXPECT_LT(peak, kHugeAccountedBytes);
         const Bytes after = ReadAll(fs::path(saveFolder) / kSaveFileName);
+        // Play may save over a slot (random keys reach the save list); what it leaves there must still be a
+        // sound record, or the bytes that were there.
         for (const int slot : d.keptSlots) {
             SCOPED_TRACE("slot " + std::to_string(slot));
             const auto at = static_cast<size_t>(SlotOffset(slot));
             ASSERT_GE(after.size(), at + kGameRecordSize);
-            EXPECT_TRUE(std::equal(d.save.begin() + static_cast<std::ptrdiff_t>(at),
-                                   d.save.begin() + static_cast<std::ptrdiff_t>(at + kGameRecordSize),
-                                   after.begin() + static_cast<std::ptrdiff_t>(at)))
-                << "a good slot was lost";
+            const char* now = after.data() + at;
+            const bool same = std::equal(now, now + kGameRecordSize, d.save.data() + at);
+            int32_t stored = 0;
+            for (int i = 0; i < 4; ++i)
+                stored |= static_cast<int32_t>(static_cast<uint8_t>(now[game_record::kChecksum + i]) << (8 * i));
+            const bool sound = std::any_of(now, now + game_record::kChecksum, [](char c) { return c != 0; }) &&
+                               stored == SignedSum(now, game_record::kChecksum);
+            EXPECT_TRUE(same || sound) << "a good slot was lost";
         }
         fs::remove_all(packFolder);
         fs::remove_all(saveFolder);
