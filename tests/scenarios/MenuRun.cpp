@@ -23,6 +23,7 @@ vyn::test::GameOptions SampleOnLogicalSurface(const std::string& saveDirectory) 
 }  // namespace
 
 MenuRun::MenuRun(const std::string& saveDirectory) : run_(SampleOnLogicalSurface(saveDirectory)) {}
+MenuRun::MenuRun(const vyn::test::GameOptions& options) : run_(options) {}
 
 MenuItem* MenuRun::Find(int kind, int id) {
     if (!menus().IsOpen() || menus().currentScreen_->widget() == nullptr) return nullptr;

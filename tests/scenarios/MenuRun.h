@@ -18,6 +18,8 @@ public:
 
     // An empty save folder gives a fresh one.
     explicit MenuRun(const std::string& saveDirectory = "");
+    // A run on other options, such as a pack of its own; the surface should stay 640 x 384.
+    explicit MenuRun(const vyn::test::GameOptions& options);
 
     vyn::test::GameFixture& run() { return run_; }
     GameClass& game() { return *vyn::test::GameFixture::Game(); }
