@@ -4,9 +4,9 @@
 
 namespace vyn::bench {
 
-// Heap allocations made by the project's own code since the program started: operator new in all its forms, and
-// malloc, calloc and realloc as the library, the host and the benchmarks call them (the program is linked with those
-// three wrapped). Libraries outside the project are not counted.
+// Heap allocations since the program started: operator new in all its forms, wherever C++ code calls it, and malloc,
+// calloc and realloc where the project's own code calls them (the program is linked with those wrapped), so the
+// library's blocks and the desktop host's are counted and the GL driver's are not.
 uint64_t HeapAllocations();
 
 // The highest accounted memory (the memory lists' running total) seen at any allocation or release, or by

@@ -1,7 +1,9 @@
 // vyn-bench: the file, sound and scene benchmarks, and after them the ratios and limits that their figures are read
-// against. Google Benchmark's own options apply (--benchmark_filter, --benchmark_min_time, ...).
+// against. Google Benchmark's own options apply (--benchmark_filter, --benchmark_min_time, ...). Exits with 1 when a
+// benchmark stopped with an error.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -13,15 +15,22 @@
 namespace {
 
 // The console table as usual, keeping each benchmark's time per iteration for the summary.
+// Colours only on a terminal.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
+    SummaryReporter() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            if (run.error_occurred) failed_ = true;
             if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
             milliseconds_[run.run_name.function_name] = run.GetAdjustedRealTime() * Scale(run.time_unit);
         }
     }
+
+    // Whether a benchmark stopped with an error (a scene that could not be reached, a file that did not load).
+    bool Failed() const { return failed_; }
 
     void PrintSummary() const {
         std::printf("\n%-24s %10s %10s\n", "reading", "measured", "goal");
@@ -67,6 +76,7 @@ private:
     }
 
     std::map<std::string, double> milliseconds_;
+    bool failed_ = false;
 };
 
 }  // namespace
@@ -82,5 +92,5 @@ int main(int argc, char** argv) {
     vyn::bench::ReleaseSceneBenchmarks();
     reporter.PrintSummary();
     benchmark::Shutdown();
-    return 0;
+    return reporter.Failed() ? 1 : 0;
 }
