@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,12 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred) failed_ = true;
-            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            if (run.error_occurred) continue;
+            // With repetitions the median stands for the benchmark.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type != Run::RT_Iteration && !median) continue;
+            if (!median && medians_.count(run.run_name.function_name) != 0) continue;
+            if (median) medians_.insert(run.run_name.function_name);
             milliseconds_[run.run_name.function_name] = run.GetAdjustedRealTime() * Scale(run.time_unit);
         }
     }
@@ -76,6 +82,7 @@ private:
     }
 
     std::map<std::string, double> milliseconds_;
+    std::set<std::string> medians_;
     bool failed_ = false;
 };
 
