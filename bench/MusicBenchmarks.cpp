@@ -128,15 +128,20 @@ long TellMemory(void* source) {
     return static_cast<long>(static_cast<MemoryFile*>(source)->at);
 }
 
+// Opened once, as the game opens its music before playing it; each iteration decodes from the first frame.
 void BareVorbis(benchmark::State& state) {
     const std::vector<uint8_t>& bytes = MusicBytes();
     std::vector<char> second(static_cast<size_t>(kRate) * 4);
+    MemoryFile file{&bytes};
+    OggVorbis_File vorbis;
+    if (ov_open_callbacks(&file, &vorbis, nullptr, 0, {ReadMemory, SeekMemory, nullptr, TellMemory}) != 0) {
+        state.SkipWithError("the music did not open");
+        return;
+    }
     int64_t frames = 0;
     for (auto _ : state) {
-        MemoryFile file{&bytes};
-        OggVorbis_File vorbis;
-        if (ov_open_callbacks(&file, &vorbis, nullptr, 0, {ReadMemory, SeekMemory, nullptr, TellMemory}) != 0) {
-            state.SkipWithError("the music did not open");
+        if (ov_pcm_seek(&vorbis, 0) != 0) {
+            state.SkipWithError("the music did not seek");
             break;
         }
         frames = 0;
@@ -153,8 +158,8 @@ void BareVorbis(benchmark::State& state) {
             benchmark::DoNotOptimize(second.data());
             if (filled < second.size()) break;
         }
-        ov_clear(&vorbis);
     }
+    ov_clear(&vorbis);
     state.counters["frames"] = static_cast<double>(frames);
 }
 
