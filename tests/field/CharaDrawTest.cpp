@@ -219,6 +219,28 @@ TEST_F(CharaDrawTest, DrawOrderPutsCharactersBetweenTheirLayersAndEffectsByTheir
     field.effects.drawCount = 0;
 }
 
+// An effect whose draw layer puts its key past the unused entries' key (4096 * 65536 > 0x0FFFFFFF) still sorts among
+// the filled entries only: it comes last, and the end code does not cut the list short of the characters.
+TEST_F(CharaDrawTest, AnEffectOnAVeryHighLayerIsDrawnLastAndHidesNothing) {
+    std::vector<FieldLayer> layers(1);
+    layers[0].hasChips = 1;
+    field.mapState.info.layers = layers.data();
+    field.mapState.info.layerCount = 1;
+    field.mapValues.charaSortValue = 0;
+    QelEfcCtrl effect{};
+    effect.priority = 5000;
+    field.effects.drawList[0] = &effect;
+    field.effects.drawCount = 1;
+    Chara(5, 20).posY = 100.0f;
+    const int n = field.SortIndexOfChara(nullptr);
+    EXPECT_EQ(n, 3);
+    const int32_t want[] = {draw_code::kLayer | 0, draw_code::kChara | 5, draw_code::kEffect | 0, kDrawListEnd};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(field.drawList.codes[i], want[i]) << i;
+    field.mapState.info.layers = nullptr;
+    field.mapState.info.layerCount = 0;
+    field.effects.drawCount = 0;
+}
+
 // The map and characters on the real driver, 640 x 384 logical units, one unit a pixel: a 4 x 4 map whose upper
 // layer covers cell (1, 1) in red; a green character stands in that cell on layer 0.
 class CharaDrawPixelsTest : public CharaDrawTest {

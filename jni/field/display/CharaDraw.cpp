@@ -98,7 +98,8 @@ int FieldClass2::SortIndexOfChara(QelGraphics3D* g) {
         drawList.codes[n] = draw_code::kChara | slot;
         drawList.keys[n++] = key;
     }
-    Game().IndexSort(intarray{drawList.keys, kDrawListEntries}, intarray{drawList.codes, kDrawListEntries}, true);
+    // Only the filled entries: the rest hold the unused key and the end code, and stay behind them.
+    Game().IndexSort(intarray{drawList.keys, n}, intarray{drawList.codes, n}, true);
     return n;
 }
 

@@ -8,16 +8,27 @@
 
 void XorBytes(uint8_t* bytes, int64_t count, uint8_t value) {
     if (bytes == nullptr || value == 0 || count <= 0) return;
-    // Whole words of eight copies of the value, a fixed number at a time, so that the compiler turns the inner loop
-    // into vector code; the tail goes byte by byte.
-    constexpr int64_t kBlock = 64;
-    const uint64_t pattern = 0x0101010101010101ull * value;
+    // Four 16-byte vectors of the value at a time, written out so that they stay in registers (SSE2 or NEON); the
+    // tail goes byte by byte.
+    using Vector = uint8_t __attribute__((vector_size(16)));
+    constexpr int64_t kBlock = 4 * sizeof(Vector);
+    Vector pattern;
+    std::memset(&pattern, value, sizeof pattern);
     int64_t done = 0;
     for (; count - done >= kBlock; done += kBlock) {
-        uint64_t words[kBlock / 8];
-        std::memcpy(words, bytes + done, kBlock);
-        for (uint64_t& word : words) word ^= pattern;
-        std::memcpy(bytes + done, words, kBlock);
+        Vector v0, v1, v2, v3;
+        std::memcpy(&v0, bytes + done, sizeof v0);
+        std::memcpy(&v1, bytes + done + 16, sizeof v1);
+        std::memcpy(&v2, bytes + done + 32, sizeof v2);
+        std::memcpy(&v3, bytes + done + 48, sizeof v3);
+        v0 ^= pattern;
+        v1 ^= pattern;
+        v2 ^= pattern;
+        v3 ^= pattern;
+        std::memcpy(bytes + done, &v0, sizeof v0);
+        std::memcpy(bytes + done + 16, &v1, sizeof v1);
+        std::memcpy(bytes + done + 32, &v2, sizeof v2);
+        std::memcpy(bytes + done + 48, &v3, sizeof v3);
     }
     for (; done < count; ++done) bytes[done] ^= value;
 }
