@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "content/AnimationWriter.h"
 #include "content/ByteWriter.h"
 #include "content/EffectWriter.h"
 #include "content/MapPackWriter.h"
