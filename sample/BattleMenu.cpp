@@ -155,13 +155,12 @@ void AddSpells(content::MasterDataWriter& boot) {
     boot.Magic(kMend).singleEffect = {kGlowEffect + 1, 0};
 
     // The tonic heals in battle (and is gone once drunk) and, with ash, goes into Brew's pot.
-    constexpr int kUsedUpInBattle = 0x10;
     ITEM_DATA& tonic = boot.Item(kTonic);
     tonic.kind = static_cast<int>(ItemKind::Consumable);
     tonic.price = 30;
     tonic.useMagic = kMend;
-    tonic.useFlags = static_cast<int>(ItemUse::ItemCommand) | static_cast<int>(ItemUse::MixIngredient);
-    tonic.flags = kUsedUpInBattle;
+    tonic.useFlags = static_cast<int>(ItemUse::ItemCommand) | static_cast<int>(ItemUse::MixIngredient) |
+                     static_cast<int>(ItemUse::UsedUp);
     tonic.targetBits = kOneMember;
     boot.Mixing(kBlaze, kTonic, kAsh);
     for (int weapon = kFirstWeapon; weapon <= kLastWeapon; ++weapon) boot.Item(weapon).pictureImage = kBladePicture;

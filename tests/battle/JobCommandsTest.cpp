@@ -384,7 +384,7 @@ TEST_F(JobCommandsTest, AThrowUsesUpTheItemAndStrikesWithTheThrowingProgram) {
     EXPECT_EQ(program, kProgramThrow);
     EXPECT_EQ(weapon, kItem);
 
-    game.master.items[kItem].flags = 0x8000;
+    game.master.items[kItem].useFlags = static_cast<int>(ItemUse::ThrownAsItem);
     bool used = false;
     ExpectAllStacksEmpty(Run(static_cast<int>(ActionId::Throw), &enemy, Watch(2, used)));
     EXPECT_TRUE(used);
@@ -394,6 +394,29 @@ TEST_F(JobCommandsTest, AThrowUsesUpTheItemAndStrikesWithTheThrowingProgram) {
     ExpectAllStacksEmpty(Run(static_cast<int>(ActionId::Throw), &enemy, Watch(2, used)));
     EXPECT_FALSE(used);  // nothing left to throw
     game.master.items[kItem] = ITEM_DATA{};
+}
+
+// An item used in battle leaves the bag only when its use flags mark it used up; the "sells for five" bit that
+// shares its value in the other flag word leaves it alone.
+TEST_F(JobCommandsTest, AnItemUsedInBattleIsUsedUpByItsUseFlag) {
+    constexpr int kItemMagic = 50;
+    const struct {
+        int useFlags, flags, left;
+    } cases[] = {{static_cast<int>(ItemUse::UsedUp), 0, 1}, {0, static_cast<int>(ItemFlag::SellsForFive), 2}};
+    for (const auto& c : cases) {
+        ITEM_DATA& item = game.master.items[kItem];
+        item.kind = static_cast<int>(ItemKind::Consumable);
+        item.useMagic = kItemMagic;
+        item.useFlags = c.useFlags;
+        item.flags = c.flags;
+        game.state.bag.counts[kItem] = 2;
+        member.selUseKind = UseKind::Item;
+        member.selId[0] = kItem;
+        ExpectAllStacksEmpty(Run(static_cast<int>(ActionId::Magic), &member));
+        EXPECT_EQ(game.GetItemHaveCount(kItem), c.left) << "use flags " << c.useFlags << ", flags " << c.flags;
+    }
+    game.master.items[kItem] = ITEM_DATA{};
+    game.state.bag.counts[kItem] = 0;
 }
 
 // The special attack of a member without a special magic fails instead of reading past the table.

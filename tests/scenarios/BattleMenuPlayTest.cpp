@@ -252,14 +252,13 @@ protected:
         return false;
     }
 
-    // The back button of a list, or the cancel key.
+    // The back button of a list, or the cancel key; the list shown again takes the next key at once.
     void Back() {
         if (ByTouch()) {
             m().TapAt(btl::kMenuBackX + btl::kMenuBackW / 2, btl::kMenuBackY + btl::kMenuBackH / 2);
         } else {
             m().Key(MenuRun::kCancel);
         }
-        m().Updates(3);  // the rebuilt list takes keys a moment later
     }
 
     // Confirms a target window entry (an actor slot or a whole side): by touch a tap on the actor itself, twice when
@@ -353,10 +352,16 @@ TEST_P(BattleMenuPlay, TheYardIsFoughtThroughTheCommandMenu) {
     ASSERT_TRUE(Command(kBlackMagicCommand));
     ASSERT_EQ(menu().menuState, MenuState::Skills);
     m().Screenshot(Shot("magic-list").c_str());
+    // The line over the spell's description: the member's MP, then the spell's cost under its own label.
+    EXPECT_STRNE(m().game().GetSystemMessage(btl::BattleSystemMessage::MpCost),
+                 m().game().GetSystemMessage(btl::BattleSystemMessage::MpLabel));
     ASSERT_TRUE(Entry(kCinder, [&] { return b().targetWindow.targetSelecting != 0; }));
     m().Screenshot(Shot("target").c_str());
     ASSERT_TRUE(Target(golem));
     EXPECT_EQ(lead.selId[0], kCinder);
+    // The caster stands in its casting pose, in sight, while the spell starts.
+    EXPECT_TRUE(m().Until([&] { return lead.objCtrl->anime.animationID == btl::ActorAnim::Cast; }, 600));
+    EXPECT_TRUE(lead.objCtrl->anime.visible);
     ASSERT_TRUE(HpMoves(golem, golemHp, -1));
     EXPECT_EQ(b().act[wolf].hp, wolfHp) << "Cinder strikes one foe";
 

@@ -14,12 +14,11 @@ using namespace btl;
 
 namespace {
 
-constexpr int kCatchMagic = 525;            // removes the caught monster
-constexpr int kStrongAttackMagic = 288;     // only its name: the special attack's strong blow
-constexpr int kCatchable = 0x20;            // monster flag byte
-constexpr int kControllable = 0x10;         // monster flag byte
-constexpr uint16_t kThrownAsItem = 0x8000;  // item flag: used, not thrown
-constexpr int kSummonMagicFlag = 0x8000;    // magic flag: a summon
+constexpr int kCatchMagic = 525;          // removes the caught monster
+constexpr int kStrongAttackMagic = 288;   // only its name: the special attack's strong blow
+constexpr int kCatchable = 0x20;          // monster flag byte
+constexpr int kControllable = 0x10;       // monster flag byte
+constexpr int kSummonMagicFlag = 0x8000;  // magic flag: a summon
 constexpr int kLearnableMagics = 512;
 constexpr int kMaxCommandLevel = 4;
 constexpr int kNoTimer = -1;
@@ -345,7 +344,7 @@ void BattleClass::ChrActionCommandThrow(BTLACT& actor, ActionEntry& entry) {
             SetObjectAnimation(actor, ActorAnim::Item);
             const ITEM_DATA* item = game.GetItemData(itemId);
             if (item == nullptr || game.GetItemHaveCount(itemId) <= 0) return;
-            if ((item->flags & kThrownAsItem) != 0) {
+            if (item->UseFlags().Has(ItemUse::ThrownAsItem)) {
                 actor.useKind = UseKind::Item;
                 SetPlayAction(actor, static_cast<int>(ActionId::Magic));
                 return;

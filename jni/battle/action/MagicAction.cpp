@@ -10,7 +10,6 @@ using namespace btl;
 
 namespace {
 
-constexpr int kItemUsedUp = 0x10;
 constexpr int kMagicSplit = 1000;
 constexpr int kKeptMagic = 1;  // work words of the split magic
 constexpr int kKeptHp = 2;
@@ -186,7 +185,7 @@ void BattleClass::ChrActionMagic(BTLACT& actor, ActionEntry& entry) {
         case 500: entry.step = 100; return;
         case 1000: {
             const ITEM_DATA* item = game.GetItemData(actor.currentId2);
-            if (actor.IsParty() && item != nullptr && (item->flags & kItemUsedUp) != 0) {
+            if (actor.IsParty() && item != nullptr && item->UseFlags().Has(ItemUse::UsedUp)) {
                 ShowNamedMessage(BattleMessage::UsedUp, item->name);
             }
             entry.step = 101;
@@ -221,14 +220,14 @@ void BattleClass::UseItemStep(BTLACT& actor, ActionEntry& entry) {
                 entry.step = 500;
                 return;
             }
-            if ((item->flags & kItemUsedUp) != 0) game.AddItem(itemId, -1);
+            if (item->UseFlags().Has(ItemUse::UsedUp)) game.AddItem(itemId, -1);
         } else if (checked) {
             const int hand = actor.heldHandSlot & 1;
             if (actor.handItems[hand] != itemId) {
                 entry.step = 500;
                 return;
             }
-            if ((item->flags & kItemUsedUp) != 0 && actor.member != nullptr) {
+            if (item->UseFlags().Has(ItemUse::UsedUp) && actor.member != nullptr) {
                 game.UnEquip(hand, actor.member->id);
                 SetMemberStatus(actor, actor.member->id, false);
                 SetBtlPlayerAbility(actor);
