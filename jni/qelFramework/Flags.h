@@ -42,8 +42,10 @@ private:
 };
 
 // Names the set type of an enumeration and lets two of its bits be joined with |.
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are a type and a name, which cannot take brackets.
 #define DECLARE_FLAGS(SetName, Bit)                \
     constexpr Flags<Bit> operator|(Bit a, Bit b) { \
         return Flags<Bit>(a) | b;                  \
     }                                              \
     using SetName = Flags<Bit>
+// NOLINTEND(bugprone-macro-parentheses)

@@ -221,5 +221,6 @@ void GameClass::SetStringToBuff(const char* text, uint8_t* buffer, int offset) {
     size_t length = std::strlen(text);
     if (length > 255) length = 255;
     buffer[offset] = static_cast<uint8_t>(length);
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result): the text is length-prefixed, not terminated.
     std::memcpy(buffer + offset + 1, text, length);
 }

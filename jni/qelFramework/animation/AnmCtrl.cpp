@@ -12,6 +12,7 @@ constexpr fVector3 kZAxis = {0.0f, 0.0f, 1.0f};
 QelTexture** NewImageList(int count) {
     if (count <= 0) return nullptr;
     const ScopedMemoryList list(kMemoryAnimations);
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): the list holds pointers, so its cell is a pointer.
     return static_cast<QelTexture**>(_MALLOC(count * static_cast<int>(sizeof(QelTexture*))));
 }
 

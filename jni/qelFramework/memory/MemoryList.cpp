@@ -182,6 +182,7 @@ void releaseMemoryList(int list) {
     if (!IsListNumber(list)) return;
     EnsureListsSetUp();
     MemoryCtrl& head = g_MemoryList[list];
+    // NOLINTNEXTLINE(clang-analyzer-unix.Malloc): each first record links back to head, which unlinking rewrites.
     while (head.next != nullptr) UnlinkAndRelease(head.next);
 }
 

@@ -151,6 +151,7 @@ void MyLocalString::ConCat(const char* str) {
     auto* joined = static_cast<char*>(_MALLOC(static_cast<int>(kept + added + 1)));
     if (joined == nullptr) return;
     if (kept > 0) std::memcpy(joined, text, kept);
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result): _MALLOC zero-fills, so the last byte is the end.
     std::memcpy(joined + kept, str, added);
     _FREE(text);
     text = joined;

@@ -146,6 +146,7 @@ int CalcLength_UTF8_To_SJis(const char* s) {
 
 void Decode_UTF8_To_Sjis(char* dst, const char* src, int /*n*/) {
     if (dst == nullptr || src == nullptr) return;
+    // NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.strcpy): dst is sized by CalcLength_UTF8_To_SJis + 1.
     std::strcpy(dst, src);
 }
 
