@@ -4,8 +4,9 @@
 // must neither crash, nor report a GL error or JNI misuse, nor fail to return from a frame. The same seed plays the
 // same game, so a failure is replayed by its seed.
 //
-// VYN_RANDOM_UPDATES=N plays fresh seeds one after another until N game updates have been played in all
-// (VYN_RANDOM_FIRST_SEED sets the first); otherwise only the fixed seeds run.
+// The fixed seeds run with the other tests. RandomPlay.DISABLED_AtLength, run with --gtest_also_run_disabled_tests,
+// plays fresh seeds one after another until VYN_RANDOM_UPDATES game updates (a million unless set) have been played
+// in all; VYN_RANDOM_FIRST_SEED sets the first.
 
 #include <gtest/gtest.h>
 
@@ -320,9 +321,9 @@ INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomPlaySeed, ::testing::Values(4, 1, 2, 
                              return std::string(kStartNames[seed.param % 4]) + "_" + std::to_string(seed.param);
                          });
 
-TEST_F(RandomPlay, AtLength) {
-    const long total = LongFromEnvironment("VYN_RANDOM_UPDATES", 0);
-    if (total <= 0) GTEST_SKIP() << "set VYN_RANDOM_UPDATES to play at length";
+// Hours long, so kept out of the ordinary runs: --gtest_also_run_disabled_tests plays it.
+TEST_F(RandomPlay, DISABLED_AtLength) {
+    const long total = LongFromEnvironment("VYN_RANDOM_UPDATES", 1000000);
     constexpr long kUpdatesPerSeed = 2000;
     long played = 0;
     int seeds = 0, faults = 0;
@@ -334,6 +335,7 @@ TEST_F(RandomPlay, AtLength) {
         ++seeds;
     }
     std::printf("random play: %ld updates over %d seeds, %d with a fault\n", played, seeds, faults);
+    EXPECT_EQ(faults, 0);
 }
 
 }  // namespace
