@@ -854,8 +854,8 @@ TEST_F(JobCommandsTest, TheMimicReplaysTheLastCommandOnceAndEnds) {
 // An item used from the left hand is checked and used up in that hand, the right hand's item staying; a mimic of
 // that use takes the mimic's own item in the same hand.
 TEST_F(JobCommandsTest, AnItemUsedFromTheLeftHandComesFromThatHandAlsoWhenMimicked) {
-    constexpr int kRightItem = 41, kMimicCommand = 11, kUsedUp = 0x10;
-    game.master.items[kItem].flags = kUsedUp;
+    constexpr int kRightItem = 41, kMimicCommand = 11;
+    game.master.items[kItem].useFlags = static_cast<int>(ItemUse::UsedUp);
     game.master.items[kItem].useMagic = -1;
     const auto hold = [&] {
         member.member->equipment[static_cast<int>(EquipPart::RightHand)] = kRightItem;
