@@ -61,6 +61,7 @@ public:
     BattleScript& Target(int code);
     BattleScript& Character(int kind, int id, int indirect = 0);
     BattleScript& Action(int type, int id);
+    BattleScript& Action(btl::BscActionType type, int id) { return Action(static_cast<int>(type), id); }
     BattleScript& Weighted(std::initializer_list<WeightedEntry> entries);
     BattleScript& End();
 

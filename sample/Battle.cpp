@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/damage/DamageRules.h"
 #include "content/BattleScript.h"
 #include "content/FormationWriter.h"
 #include "content/MasterDataWriter.h"
@@ -24,7 +25,7 @@ constexpr int kFightAbility = 2;   // in effect for everyone
 constexpr int kAttackAction = 1;
 constexpr int kOneEnemyFirst = 0x84;  // the cursor starts on the enemies, one of them
 constexpr int kMonsters = 6;          // the monsters of the bestiary, ids 1-6
-constexpr int kRandomPartyMember = 2;
+constexpr int kRandomPartyMember = static_cast<int>(btl::TargetMode::RandomParty);
 constexpr int kWeaponProgram = 3, kMonsterProgram = 15;
 constexpr int kFirstWeapon = 10, kLastWeapon = 18;
 constexpr int kBackAttackFormation = 5, kGolemFormation = 6;
@@ -97,7 +98,7 @@ void AddBattle(content::PackWriter& pack) {
     std::map<int, content::Bytes> monsters;
     for (int id = 1; id <= kMonsters; ++id) {
         content::BattleScript turn;
-        turn.Target(kRandomPartyMember).Action(0, kAttackCommand).End();
+        turn.Target(kRandomPartyMember).Action(btl::BscActionType::Command, kAttackCommand).End();
         monsters[id] = turn.Build();
     }
     AddBattleActionScripts(monsters);

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "battle/damage/DamageRules.h"
 #include "battle/script/BattleScript.h"
 #include "content/BattleScript.h"
 #include "content/FormationWriter.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int kAttackCommand = 1;
 constexpr int kWeaponProgram = 3;
-constexpr int kRandomPartyMember = 2;
+constexpr int kRandomPartyMember = static_cast<int>(btl::TargetMode::RandomParty);
 constexpr int kSparkProgram = 24, kSparkMagic = 61, kSparkRod = 24;
 constexpr int kThornLashCommand = 72, kBrambleImp = 40;
 constexpr int kGuardianAbility = 80;
@@ -95,13 +96,13 @@ void AddBattleActionScripts(std::map<int, content::Bytes>& monsters) {
     content::BattleScript imp;
     imp.On(btl::ScriptTrigger::Counter, "counter")
         .Target(kRandomPartyMember)
-        .Action(0, kAttackCommand)
+        .Action(btl::BscActionType::Command, kAttackCommand)
         .End()
         .Label("counter")
         .Op(btl::BscOp::TopMessage, {content::Word(kLashMessage), content::Byte(0)})
         .Op(btl::BscOp::TopMessageWait)
         .Target(btl::BscTargetCode::LastAttacker)
-        .Action(0, kThornLashCommand)
+        .Action(btl::BscActionType::Command, kThornLashCommand)
         .End();
     monsters[kBrambleImp] = imp.Build();
 }

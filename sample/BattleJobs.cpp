@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "battle/damage/DamageRules.h"
 #include "content/BattleScript.h"
 #include "content/FormationWriter.h"
 #include "content/MasterDataWriter.h"
@@ -18,7 +19,7 @@ constexpr int kStealAction = 13, kSwapAction = 121;
 constexpr int kOneEnemyFirst = 0x84;
 constexpr int kStepsForward = 0x1, kShowsName = 0x2;
 constexpr int kAttackCommand = 1;
-constexpr int kRandomPartyMember = 2;
+constexpr int kRandomPartyMember = static_cast<int>(btl::TargetMode::RandomParty);
 constexpr int kDryHerb = 6, kMoonstone = 35;
 constexpr int kRatImage = 3, kBatImage = 2;
 constexpr int kStartsHidden = 1;
@@ -70,10 +71,10 @@ void AddJobFormations(std::map<int, content::Formation>& formations) {
 
 void AddJobScripts(std::map<int, content::Bytes>& monsters) {
     content::BattleScript trade;
-    trade.Action(0, kTradePlacesCommand).End();
+    trade.Action(btl::BscActionType::Command, kTradePlacesCommand).End();
     monsters[kGleamImp] = trade.Build();
     content::BattleScript strike;
-    strike.Target(kRandomPartyMember).Action(0, kAttackCommand).End();
+    strike.Target(kRandomPartyMember).Action(btl::BscActionType::Command, kAttackCommand).End();
     monsters[kHollowImp] = strike.Build();
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "battle/actor/ActorBits.h"
+#include "battle/damage/DamageRules.h"
 #include "battle/script/BattleScript.h"
 #include "content/BattleScript.h"
 #include "content/FormationWriter.h"
@@ -18,7 +19,7 @@ namespace sample {
 namespace {
 
 constexpr int kAttackCommand = 1;
-constexpr int kRandomPartyMember = 2;
+constexpr int kRandomPartyMember = static_cast<int>(btl::TargetMode::RandomParty);
 constexpr int kAccessoryKind = 25, kAccessoryPart = 0x10;
 constexpr int kTurnBackKind = 47;  // the magic's effect: the battle starts again from its start
 constexpr int kFieldGlobal = static_cast<int>(btl::BscValue::FieldGlobal);
@@ -27,6 +28,10 @@ constexpr int kOther = static_cast<int>(btl::BscValue::Other);
 constexpr int kItemParam = static_cast<int>(btl::BscValue::ItemParam);
 constexpr int kWispToll = 50;  // the money the wisp takes before it turns time back
 constexpr int kPotion = 1;
+// An item value of a script names its item in the high half and what of it in the low: 0 is the count in the bag.
+constexpr int kPotionsInBag = kPotion << 16 | 0;
+constexpr int kTurnBackTarget = static_cast<int>(btl::TargetMode::Given);
+constexpr int kApartMagicType = 20;  // the highest magic type, which no member's school lists
 
 struct Stray {
     int id, level, hp, experience, money, attack, image;
@@ -51,7 +56,7 @@ void AddStatusTables(content::MasterDataWriter& boot) {
         band.autoStatus = static_cast<int32_t>(status);
     }
     MGC_DATA& turnBack = boot.Magic(kTurnBackMagic);
-    turnBack.type = 20;
+    turnBack.type = kApartMagicType;
     turnBack.specialKind = kTurnBackKind;
     turnBack.hit = 100;
     for (const Stray& s : kStrays) {
@@ -100,17 +105,17 @@ void AddStatusScripts(std::map<int, content::Bytes>& monsters) {
     wisp.IfValue(kFieldGlobal, kWispVariable, btl::BscCompare::Equal, kImmediate, 0, "strike")
         .Calc(kFieldGlobal, kWispVariable, btl::BscCalcOp::Set, kImmediate, 1)
         .Calc(kOther, btl::BscOther::Money, btl::BscCalcOp::Sub, kImmediate, kWispToll)
-        .Calc(kItemParam, kPotion << 16, btl::BscCalcOp::Sub, kImmediate, 1)
-        .Target(9)
-        .Action(1, kTurnBackMagic)
+        .Calc(kItemParam, kPotionsInBag, btl::BscCalcOp::Sub, kImmediate, 1)
+        .Target(kTurnBackTarget)
+        .Action(btl::BscActionType::Magic, kTurnBackMagic)
         .End()
         .Label("strike")
         .Target(kRandomPartyMember)
-        .Action(0, kAttackCommand)
+        .Action(btl::BscActionType::Command, kAttackCommand)
         .End();
     monsters[kWispMonster] = wisp.Build();
     content::BattleScript stray;
-    stray.Target(kRandomPartyMember).Action(0, kAttackCommand).End();
+    stray.Target(kRandomPartyMember).Action(btl::BscActionType::Command, kAttackCommand).End();
     monsters[kFarStrayMonster] = stray.Build();
     // The unseen monster has neither a picture nor a script of its own.
 }

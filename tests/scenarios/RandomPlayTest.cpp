@@ -4,9 +4,8 @@
 // must neither crash, nor report a GL error or JNI misuse, nor fail to return from a frame. The same seed plays the
 // same game, so a failure is replayed by its seed.
 //
-// The fixed seeds run with the other tests. RandomPlay.DISABLED_AtLength, run with --gtest_also_run_disabled_tests,
-// plays fresh seeds one after another until VYN_RANDOM_UPDATES game updates (a million unless set) have been played
-// in all; VYN_RANDOM_FIRST_SEED sets the first.
+// CI plays four fixed seeds, one from each start. VYN_RANDOM_SEEDS=N plays N fresh seeds instead, from
+// VYN_RANDOM_FIRST_SEED on, each for VYN_RANDOM_UPDATES updates: 500 seeds of 2000 updates are a million.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +19,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "field/FieldClass2.h"
 #include "game/scenes/MainMode.h"
@@ -308,34 +308,28 @@ long LongFromEnvironment(const char* name, long otherwise) {
     return text != nullptr && *text != '\0' ? std::strtol(text, nullptr, 10) : otherwise;
 }
 
-// One seed of each start (the seed modulo four picks it), for CI.
-class RandomPlaySeed : public RandomPlay, public ::testing::WithParamInterface<int> {};
-
-TEST_P(RandomPlaySeed, NeitherCrashesNorHangs) {
-    long played = 0;
-    EXPECT_TRUE(Play(GetParam(), 200, played));
+// The seeds to play: one of each start (the seed modulo four picks it) for CI, or VYN_RANDOM_SEEDS fresh ones from
+// VYN_RANDOM_FIRST_SEED (default 1000) for a long run.
+std::vector<int> SeedsToPlay() {
+    const long count = LongFromEnvironment("VYN_RANDOM_SEEDS", 0);
+    if (count <= 0) return {4, 1, 2, 3};
+    const int first = static_cast<int>(LongFromEnvironment("VYN_RANDOM_FIRST_SEED", 1000));
+    std::vector<int> seeds;
+    for (long n = 0; n < count; ++n) seeds.push_back(first + static_cast<int>(n));
+    return seeds;
 }
 
-INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomPlaySeed, ::testing::Values(4, 1, 2, 3),
+class RandomPlaySeed : public RandomPlay, public ::testing::WithParamInterface<int> {};
+
+// Each seed plays VYN_RANDOM_UPDATES updates after reaching its start (200 unless set).
+TEST_P(RandomPlaySeed, NeitherCrashesNorHangs) {
+    long played = 0;
+    EXPECT_TRUE(Play(GetParam(), LongFromEnvironment("VYN_RANDOM_UPDATES", 200), played));
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomPlaySeed, ::testing::ValuesIn(SeedsToPlay()),
                          [](const ::testing::TestParamInfo<int>& seed) {
                              return std::string(kStartNames[seed.param % 4]) + "_" + std::to_string(seed.param);
                          });
-
-// Hours long, so kept out of the ordinary runs: --gtest_also_run_disabled_tests plays it.
-TEST_F(RandomPlay, DISABLED_AtLength) {
-    const long total = LongFromEnvironment("VYN_RANDOM_UPDATES", 1000000);
-    constexpr long kUpdatesPerSeed = 2000;
-    long played = 0;
-    int seeds = 0, faults = 0;
-    for (int seed = static_cast<int>(LongFromEnvironment("VYN_RANDOM_FIRST_SEED", 1000)); played < total; ++seed) {
-        const bool clean = Play(seed, std::min(kUpdatesPerSeed, total - played), played);
-        faults += clean ? 0 : 1;
-        std::printf("random play: seed %d %s, %ld updates so far\n", seed, clean ? "clean" : "found a fault", played);
-        std::fflush(stdout);
-        ++seeds;
-    }
-    std::printf("random play: %ld updates over %d seeds, %d with a fault\n", played, seeds, faults);
-    EXPECT_EQ(faults, 0);
-}
 
 }  // namespace
