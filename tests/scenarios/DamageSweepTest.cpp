@@ -4,7 +4,9 @@
 // sound, a refused slot and odd play are all fine; a crash, a sanitizer report, a hang, a huge allocation or a good
 // slot lost are not.
 //
-// CI plays the seeds in kSeeds. VYN_SWEEP_SEEDS=N plays seeds VYN_SWEEP_FIRST (default 1) .. +N-1 instead.
+// CI plays the seeds in kSeeds. VYN_SWEEP_SEEDS=N plays seeds VYN_SWEEP_FIRST (default 1) .. +N-1 instead, on a
+// 160 x 96 surface: the software rasteriser's fill is most of a run's time, and the damage is in the data, which
+// every draw call still reads, not in the size of the picture.
 
 #include <gtest/gtest.h>
 
@@ -320,6 +322,7 @@ TEST(DamageSweep, DamagedFilesNeitherStopNorHangTheGameNorLoseAGoodSlot) {
     ASSERT_GE(GoodSave().size(), static_cast<size_t>(SlotOffset(kSavedSlots)));
     const fs::path pack = fs::path(VYN_SAMPLE_PACK);
     const bool quiet = std::getenv("VYN_SWEEP_SEEDS") == nullptr;
+    const int width = quiet ? 640 : 160, height = quiet ? 384 : 96;
     for (const unsigned seed : Seeds()) {
         const Damage d = MakeDamage(seed);
         SCOPED_TRACE("seed " + std::to_string(seed) + ": " + d.what);
@@ -334,8 +337,8 @@ TEST(DamageSweep, DamagedFilesNeitherStopNorHangTheGameNorLoseAGoodSlot) {
             vyn::test::GameOptions options;
             options.storageDirectory = packFolder;
             options.saveDirectory = saveFolder;
-            options.width = 640;
-            options.height = 384;
+            options.width = width;
+            options.height = height;
             MenuRun m(options);
             DamagedRun run(m);
             run.Play(seed);

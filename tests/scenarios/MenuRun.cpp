@@ -22,8 +22,9 @@ vyn::test::GameOptions SampleOnLogicalSurface(const std::string& saveDirectory) 
 
 }  // namespace
 
-MenuRun::MenuRun(const std::string& saveDirectory) : run_(SampleOnLogicalSurface(saveDirectory)) {}
-MenuRun::MenuRun(const vyn::test::GameOptions& options) : run_(options) {}
+MenuRun::MenuRun(const std::string& saveDirectory) : MenuRun(SampleOnLogicalSurface(saveDirectory)) {}
+MenuRun::MenuRun(const vyn::test::GameOptions& options)
+    : run_(options), surfacePerUnit_(static_cast<float>(options.width) / 640.0f) {}
 
 MenuItem* MenuRun::Find(int kind, int id) {
     if (!menus().IsOpen() || menus().currentScreen_->widget() == nullptr) return nullptr;
@@ -47,7 +48,7 @@ bool MenuRun::PressUntil(int bits, const std::function<bool()>& done, int presse
 }
 
 void MenuRun::TapAt(float x, float y) {
-    run_.Tap(x, y, 4);
+    run_.Tap(x * surfacePerUnit_, y * surfacePerUnit_, 4);
     Updates(3);
 }
 

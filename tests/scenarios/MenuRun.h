@@ -7,9 +7,10 @@
 #include "tests/support/GameFixture.h"
 #include "ui/MenuItem.h"
 
-// The sample game on a 640 x 384 surface (surface pixels are logical units) played through its exports, for the
-// menu scenarios. The field has no map yet, so a test opens the main menu or a save point's list itself where the
-// field would, and sets party state where the field's scripts would; everything else goes through keys and touches.
+// The sample game on a 640 x 384 surface (surface pixels are logical units) unless its options give another, played
+// through its exports, for the menu scenarios. The field has no map yet, so a test opens the main menu or a save
+// point's list itself where the field would, and sets party state where the field's scripts would; everything else goes
+// through keys and touches.
 class MenuRun {
 public:
     // Key-pad bits as the host sends them.
@@ -18,7 +19,8 @@ public:
 
     // An empty save folder gives a fresh one.
     explicit MenuRun(const std::string& saveDirectory = "");
-    // A run on other options, such as a pack of its own; the surface should stay 640 x 384.
+    // A run on other options, such as a pack of its own; a surface of another size should keep the game's aspect,
+    // since taps are given in logical units and scaled to it.
     explicit MenuRun(const vyn::test::GameOptions& options);
 
     vyn::test::GameFixture& run() { return run_; }
@@ -32,7 +34,7 @@ public:
     void Updates(int n) { run_.Step(2 * n); }
     // A pad key pressed for two updates, then a few updates.
     void Key(int bits);
-    // A tap of two updates at the point, then a few updates.
+    // A tap of two updates at the logical point, then a few updates.
     void TapAt(float x, float y);
     // Presses the key again until the condition holds; false after `presses` presses.
     bool PressUntil(int bits, const std::function<bool()>& done, int presses = 8);
@@ -56,4 +58,5 @@ public:
 
 private:
     vyn::test::GameFixture run_;
+    float surfacePerUnit_;  // surface pixels per logical unit
 };
