@@ -628,7 +628,7 @@ Bytes TownEvents() {
     content::Event gate;
     gate.header.id = 1;
     gate.header.kind = 1;
-    gate.header.boot = 2;  // active hit
+    gate.header.boot = 6;  // range in trigger: an area has no character to bump into
     gate.header.cellX = kTownGateX;
     gate.header.cellY = kTownGateY;
     gate.header.height = 2;

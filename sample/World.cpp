@@ -259,7 +259,7 @@ Bytes WorldEvents() {
     content::Event gate;
     gate.header.id = 1;
     gate.header.kind = 1;
-    gate.header.boot = 2;  // active hit
+    gate.header.boot = 6;  // range in trigger: an area has no character to bump into
     gate.header.cellX = kWorldTownX;
     gate.header.cellY = kWorldTownY;
     gate.header.miniMapMark = 2;

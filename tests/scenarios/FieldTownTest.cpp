@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "field/FieldClass2.h"
 #include "game/scenes/MainMode.h"
 #include "tests/scenarios/MenuRun.h"
 
@@ -20,6 +21,20 @@ int Green(uint32_t rgb) {
 }
 int Blue(uint32_t rgb) {
     return static_cast<int>(rgb & 0xFF);
+}
+
+bool InField(MenuRun& m, int mapId) {
+    return m.mode() == static_cast<int>(MainMode::Field) && m.game().field.mapValues.loaded &&
+           !m.game().IsWipeActive() && m.game().field.currentMapId == mapId;
+}
+
+// Holds the key until the player stands on another map; false after `updates`.
+bool WalkUntilMapChanges(MenuRun& m, int key, int updates) {
+    const int from = m.game().field.currentMapId;
+    m.run().Hold(key);
+    const bool changed = m.Until([&] { return m.game().field.currentMapId != from; }, updates);
+    m.run().Release(key);
+    return changed;
 }
 
 // New Game from the title by taps: the field loads the town, map 0, its arrival event starts the town's music, and
@@ -67,6 +82,33 @@ TEST(FieldTown, NewGameLeadsIntoTheTownWithItsMusic) {
     EXPECT_GT(red, samples / 100);
     EXPECT_GT(blue, samples / 100);
     EXPECT_LT(black, samples / 10);
+}
+
+// By the keys alone: the town's road runs east from the plaza to its gate, and walking onto the gate leads out
+// onto the world beside the town's mark; walking back onto the mark leads into the town at its eastern road.
+TEST(FieldTown, TheEasternGateLeadsOutIntoTheWorldAndTheMarkBackIn) {
+    MenuRun m;
+    ASSERT_TRUE(m.AtTitle());
+    m.TapAt(320, 192);
+    for (int i = 0; i < 4 && m.game().sound.nowBGM != 0; ++i) m.TapAt(320, 288);
+    ASSERT_TRUE(m.Until([&m] { return InField(m, 0); }, 600)) << "mode " << m.mode();
+    m.Updates(30);
+    // From the start on the road, east to the gate.
+    ASSERT_TRUE(WalkUntilMapChanges(m, MenuRun::kRight, 900))
+        << "cell " << m.game().field.GetChara(0)->cellX << "," << m.game().field.GetChara(0)->cellY;
+    ASSERT_TRUE(m.Until([&m] { return InField(m, 2); }, 600)) << "map " << m.game().field.currentMapId;
+    const FieldCharaData* player = m.game().field.GetChara(0);
+    EXPECT_EQ(player->cellX, 22);
+    EXPECT_EQ(player->cellY, 16);
+    m.Updates(30);
+    m.Screenshot("field-out-of-the-gate");
+
+    // One step west is the town's mark.
+    ASSERT_TRUE(WalkUntilMapChanges(m, MenuRun::kLeft, 300)) << "cell " << player->cellX << "," << player->cellY;
+    ASSERT_TRUE(m.Until([&m] { return InField(m, 0); }, 600)) << "map " << m.game().field.currentMapId;
+    player = m.game().field.GetChara(0);
+    EXPECT_EQ(player->cellX, 24);
+    EXPECT_EQ(player->cellY, 6);
 }
 
 }  // namespace
