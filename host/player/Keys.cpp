@@ -1,7 +1,7 @@
 #include "host/player/Keys.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <string_view>
 
 namespace player {
 namespace {
@@ -45,25 +45,28 @@ constexpr ButtonBinding kController[] = {
 // What each bit does in the game, in the order --help lists them.
 struct PadRole {
     uint32_t bits;
-    const char* what;  // at most 15 characters
+    const char* what;
 };
 
 constexpr PadRole kRoles[] = {
-    {kPadRight, "right"},
-    {kPadLeft, "left"},
-    {kPadUp, "up"},
-    {kPadDown, "down"},
-    {kPadConfirm, "confirm"},
-    {kPadCancel, "cancel"},
+    {kPadUp, "walk, move the cursor"},
+    {kPadDown, "walk, move the cursor"},
+    {kPadLeft, "walk, move the cursor"},
+    {kPadRight, "walk, move the cursor"},
+    {kPadConfirm, "confirm; talk, search"},
+    {kPadCancel, "cancel; on a map run or walk; in battle stop auto"},
     {kPadPause, "pause"},
-    {kPadPauseTap, "pause (a tap)"},
-    {kPadPreviousTab, "previous tab"},
-    {kPadNextTab, "next tab"},
-    {kPadGridFirst, "first grid key"},
-    {kPadGridSecond, "second grid key"},
-    {kPadExtra, "extra key"},
-    {kPadQuit, "quit key"},
+    {kPadPauseTap, "pause"},
+    {kPadGridSecond, "on a map the menu; in menus the back button"},
+    {kPadGridFirst, "on a map save (at a save point) or the world map; in battle auto"},
+    {kPadPreviousTab, "previous tab; on a map leave the vehicle; held in battle flee"},
+    {kPadNextTab, "next tab; on a map board; held in battle flee"},
+    {kPadQuit, "on a map save and quit"},
+    {kPadExtra, "unused by the sample game"},
 };
+
+// Wide enough for the longest list of keys.
+constexpr std::size_t kKeyColumn = 36;
 
 }  // namespace
 
@@ -102,12 +105,13 @@ std::string KeyHelp() {
             keys += "; ";
             keys += SDL_GameControllerGetStringForButton(binding.button);
         }
-        help += "  " + std::string(role.what) + std::string(16 - std::string_view(role.what).size(), ' ') + keys + "\n";
+        keys.resize(std::max(keys.size() + 1, kKeyColumn), ' ');
+        help += "  " + keys + role.what + "\n";
     }
     help +=
-        "  back            Escape, when the game takes it\n"
-        "  touch           mouse, fingers\n"
-        "The left stick moves too. While the game asks for text, what is typed shows in the window title;\n"
+        "  Escape                              the back key: on a map the menu, in menus back, on the title quit\n"
+        "  mouse, fingers                      touch: tap, and drag to walk on a map\n"
+        "The left stick walks too. While the game asks for text, what is typed shows in the window title;\n"
         "Backspace takes a character back and Return ends the entry.\n";
     return help;
 }

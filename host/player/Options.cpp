@@ -65,7 +65,12 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     app.add_option("--save-dir", options.saveDirectory, "Folder of save.bin, created when missing")
         ->capture_default_str()
         ->check(CheckPathLength);
-    app.add_option("--language", options.language, "Language number")->capture_default_str()->check(CLI::Range(0, 11));
+    app.add_option("--language", options.language,
+                   "Language of the game's texts: 0 Japanese, 1 English, 2 French, 3 Simplified Chinese, "
+                   "4 Traditional Chinese, 5 Italian, 6 German, 7 Spanish, 8 Korean, 9 Portuguese (Brazil), "
+                   "10 Russian, 11 Thai")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 11));
     app.add_option("--size", size, "Window size in pixels, WxH")
         ->capture_default_str()
         ->check([](const std::string& s) {
