@@ -157,15 +157,14 @@ void MenuSoundPlayer::pushButton() {
 
 void MenuSoundPlayer::onExecute() {
     const int id = tappedID();
-    if (id == kBackButtonId) {
+    const bool backKey = id < 0 && Game().KeyTrigger(static_cast<int>(Key::Back));
+    if (id == kBackButtonId || backKey) {
         MenuSystem::requestClose();
     } else if (id == kListID) {
         if (list_ != nullptr && widget_ != nullptr) list_->setCurrentIndex(widget_->resultParam);
         pushButton();
     } else if (id == kPlayButtonID || id == kStopButtonID) {
         pushButton();
-    } else if (id < 0 && Game().KeyTrigger(static_cast<int>(Key::Back))) {
-        MenuSystem::requestClose();
     }
     updateLights();
 }

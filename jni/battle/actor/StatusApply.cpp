@@ -160,7 +160,9 @@ void BattleClass::SetConditionTime(BTLACT& actor, int index, int time, bool rais
     const TimerRow& row = kTimers[index];
     int64_t used = row.defaultTime;
     switch (row.rule) {
-        case TimeRule::GivenOrDefault: used = time != 0 ? time : row.defaultTime; break;
+        case TimeRule::GivenOrDefault:
+            if (time != 0) used = time;
+            break;
         case TimeRule::PowerAlways:
             used = std::min<int64_t>(int64_t{row.defaultTime} + GetActorPow(actor), kPoisonTimeMax);
             break;
@@ -170,7 +172,7 @@ void BattleClass::SetConditionTime(BTLACT& actor, int index, int time, bool rais
         case TimeRule::MindAlways:
             used = std::max<int64_t>(int64_t{row.defaultTime} - GetActorMind(actor), kRegenTimeMin);
             break;
-        case TimeRule::DefaultAlways: used = row.defaultTime; break;
+        case TimeRule::DefaultAlways: break;
         case TimeRule::Never: return;
     }
     const float value = static_cast<float>(used * row.multiplier * kTimerUnitsPerSecond);

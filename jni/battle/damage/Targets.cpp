@@ -111,10 +111,11 @@ bool BattleClass::SetTarget(BTLACT* user, BTLACT* target, int flagWord) {
 
     const bool petrified = target->Has(Status::Petrified);
     const bool defeated = target->Has(Status::Defeated);
-    if (flags.Has(TargetFlag::AllowPetrified | TargetFlag::AllowDefeated) && petrified && defeated) {
-        if (opposed) return false;
-    } else if ((petrified || defeated) && ((target->Has(Status::FormA) && flags.Has(TargetFlag::AllowDefeatedFormA)) ||
-                                           (target->Has(Status::FormB) && flags.Has(TargetFlag::AllowDefeatedFormB)))) {
+    const bool bothAllowed = petrified && defeated && flags.Has(TargetFlag::AllowPetrified | TargetFlag::AllowDefeated);
+    const bool formAllowed =
+        (petrified || defeated) && ((target->Has(Status::FormA) && flags.Has(TargetFlag::AllowDefeatedFormA)) ||
+                                    (target->Has(Status::FormB) && flags.Has(TargetFlag::AllowDefeatedFormB)));
+    if (bothAllowed || formAllowed) {
         if (opposed) return false;
     } else {
         if (petrified && !flags.Has(TargetFlag::AllowPetrified)) return false;

@@ -51,12 +51,14 @@ QelTexture* ObjectTexture(const QelObjCtrl& object) {
     return anime.imageList != nullptr && anime.imageListCount > 0 ? anime.imageList[0] : nullptr;
 }
 
-bool UsesLinkedImages(int index, const QelObjCtrl* base, const QelObjCtrl* linked) {
-    if (base == nullptr || linked == nullptr) return false;
+// The linked actor whose own picture the animation shows, or null when it shows the shared enemy pictures: only
+// some animations show it, and only when the effect has both a base and a linked actor.
+const QelObjCtrl* LinkedImageSource(int index, const QelObjCtrl* base, const QelObjCtrl* linked) {
+    if (base == nullptr || linked == nullptr) return nullptr;
     for (int n : kLinkedImageAnimations) {
-        if (index == n) return true;
+        if (index == n) return linked;
     }
-    return false;
+    return nullptr;
 }
 
 // What an effect was started with, handed on to the layers it binds.
@@ -160,8 +162,9 @@ private:
 
     // Enemy pictures shared by key, or the linked actor's own picture, which stays its own.
     void SetEnemyImages(QelAnmCtrl& control, int index) {
-        const bool fromLinked = UsesLinkedImages(index, start_.base, start_.linked);
-        QelTexture* linkedTexture = fromLinked ? ObjectTexture(*start_.linked) : nullptr;
+        const QelObjCtrl* linkedSource = LinkedImageSource(index, start_.base, start_.linked);
+        const bool fromLinked = linkedSource != nullptr;
+        QelTexture* linkedTexture = fromLinked ? ObjectTexture(*linkedSource) : nullptr;
         for (int j = 0; j < control.data.imageCount; ++j) {
             if (fromLinked) {
                 control.SetImageList(j, linkedTexture);

@@ -48,7 +48,7 @@ bool IsListed(const QelObjectAllocater<T>& pool, const T& control) {
 // Every element still handed out gives back what it holds before the pool starts afresh.
 template <typename T>
 void ReleasePool(QelObjectAllocater<T>& pool) {
-    for (int32_t i = 0; pool.items != nullptr && i < pool.count; ++i) {
+    for (int32_t i = 0; i < pool.count; ++i) {
         if (pool.items[i].isUse) pool.items[i].Finalize();
     }
     pool.Initialize();

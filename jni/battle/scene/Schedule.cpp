@@ -121,10 +121,10 @@ void BattleClass::SetStartATB() {
         if (!actor.inUse) continue;
         InitATBWait(actor);
         if (actor.status.Has(Status::Petrified | Status::Defeated)) continue;
-        if (preemptive && !actor.IsParty())
-            actor.atbValue -= kSurpriseSetBack;
-        else if (!preemptive && backAttack && actor.IsParty())
-            actor.atbValue -= kSurpriseSetBack;
+        // The side taken by surprise starts further back: the enemies on a preemptive strike, else the party on a
+        // back attack.
+        const bool surprised = preemptive ? !actor.IsParty() : backAttack && actor.IsParty();
+        if (surprised) actor.atbValue -= kSurpriseSetBack;
         const float speed = CalcMyATBSpeed(actor);
         if (speed > 0.0f) {
             const int updates = static_cast<int>(std::max(0.0f, fraction * kGaugeFull - actor.atbValue) / speed);

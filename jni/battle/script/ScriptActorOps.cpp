@@ -155,8 +155,8 @@ void BattleClass::BscMemberJoins(int member) {
     SetPlayerBasePos(*actor);
     if (QelObjCtrl* object = actor->objCtrl; object != nullptr) {
         const float x = static_cast<float>(actor->baseX), y = static_cast<float>(actor->baseY);
-        object->referencePoint = fVector3(x, y, 0.0f);
-        object->position = fVector3(x + kJoinStartOffset, y, 0.0f);
+        object->referencePoint = fVector3{x, y, 0.0f};
+        object->position = fVector3{x + kJoinStartOffset, y, 0.0f};
     }
     MoveBasePos(*actor, kJoinWalkFrames, true);
     InitATBWait(*actor);
@@ -176,8 +176,8 @@ BscFlow BattleClass::OpMove(BscReader& code, BattleScriptContext& /*context*/) {
             if (object == nullptr) break;
             fVector3& to = object->referencePoint;
             const bool relative = kind == static_cast<int>(BscMove::Relative);
-            to = fVector3(static_cast<float>(x) + (relative ? to.x : 0.0f),
-                          static_cast<float>(y) + (relative ? to.y : 0.0f), 0.0f);
+            to = fVector3{static_cast<float>(x) + (relative ? to.x : 0.0f),
+                          static_cast<float>(y) + (relative ? to.y : 0.0f), 0.0f};
             MovePos(*c, static_cast<int>(to.x), static_cast<int>(to.y), -1, -1);
             if (c->side == ActorSide::Enemy) {
                 c->baseX = static_cast<int>(to.x);
@@ -222,7 +222,7 @@ BscFlow BattleClass::OpBasePosition(BscReader& code, BattleScriptContext& /*cont
             break;
     }
     if (object != nullptr)
-        object->referencePoint = fVector3(static_cast<float>(c->baseX), static_cast<float>(c->baseY), 0.0f);
+        object->referencePoint = fVector3{static_cast<float>(c->baseX), static_cast<float>(c->baseY), 0.0f};
     return BscFlow::Next;
 }
 

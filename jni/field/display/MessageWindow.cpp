@@ -84,7 +84,7 @@ int CharacterBytes(const char* p, int remaining) {
 // Copies text after the length bytes already in the buffer, cut at a character boundary; the new length.
 int AppendText(char* buffer, int length, const char* text) {
     const int room = kMessageTextBytes - 1 - length;
-    int bytes = static_cast<int>(strnlen(text, static_cast<size_t>(std::max(0, room) + 1)));
+    int bytes = static_cast<int>(strnlen(text, static_cast<size_t>(std::max(0, room)) + 1));
     if (bytes > room) {
         bytes = std::max(0, room);
         bytes = static_cast<int>(BackToCharacterStart(text, static_cast<size_t>(bytes)));

@@ -103,6 +103,7 @@ void FieldClass2::LoadResource() {
     const ResourceTable effectFile = EffectTable();
     const int m = effectFile.Count();
     if (m <= 0) return;
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): the table holds pointers to the effects, so its cell is a pointer.
     auto** made = static_cast<QelEfcCtrl**>(_MALLOC(m * static_cast<int>(sizeof(QelEfcCtrl*))));
     if (made == nullptr) return;
     effects.resourceEffects = made;

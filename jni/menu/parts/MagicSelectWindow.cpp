@@ -19,6 +19,9 @@ constexpr fVector2 kSize{648, 175};
 constexpr fVector2 kCell{204, 43};
 constexpr fVector2 kEntryText{36, 21.5f};
 constexpr int kColumns = 3;
+// The list shows whole rows only.
+constexpr int kRowHeight = static_cast<int>(kCell.y);
+constexpr int kShownHeight = static_cast<int>(kSize.y) / kRowHeight * kRowHeight;
 constexpr int kBarX = 608, kBarY = 108, kBarW = 32, kBarH = 167;
 
 }  // namespace
@@ -56,10 +59,8 @@ void MagicSelectWindow::createWindow(int listID) {
     list_->isCursorEnable = true;
     if (!owner_->items.Contains(list_)) owner_->AddItem(list_);
     if (scrollBar_ == nullptr) {
-        const int entry = TruncToInt(kCell.y);
-        const int view = TruncToInt(kSize.y) / entry * entry;
-        scrollBar_ =
-            new JobsMenuScrollBar(list_, view - TruncToInt(list_->CalcScrollMax().y), view, kBarX, kBarY, kBarW, kBarH);
+        scrollBar_ = new JobsMenuScrollBar(list_, kShownHeight - TruncToInt(list_->CalcScrollMax().y), kShownHeight,
+                                           kBarX, kBarY, kBarW, kBarH);
         owner_->AddItem(scrollBar_);
     }
     scrollBar_->Update();
