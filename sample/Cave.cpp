@@ -287,9 +287,6 @@ void AddMineGate(std::vector<content::Event>& events) {
     gate.header.boot = 6;  // range in: the player steps onto it
     gate.header.cellX = kWorldMineX;
     gate.header.cellY = kWorldMineY;
-    gate.header.miniMapMark = 3;
-    gate.header.nameId = kMineName;
-    gate.header.sortKey = 4;
     gate.script
         .Command(ScriptCode::MapChange,
                  {Byte(0), Word(kCaveMapId), Word(0), Word(kPathX), Word(kArrivalY), Word(0), Word(0), Word(0)})

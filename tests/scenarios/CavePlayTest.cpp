@@ -269,7 +269,7 @@ TEST_F(CavePlay, TheMineIsPlayedThroughFromItsMarkToTheHeartEmberAndOut) {
 
     // Back in the mine the Heart Ember is the party's, and the ember is back.
     ASSERT_TRUE(m.Until([&] { return Talking(m); }, 900));
-    m.Updates(20);
+    m.Updates(90);
     m.Screenshot("cave-heart-ember");
     ASSERT_TRUE(ReadThrough(m));
     EXPECT_TRUE(field.IsFlagEnabled(4, sample::kEmberBackFlag));
