@@ -78,6 +78,7 @@ void AddBattleTables(content::MasterDataWriter& boot) {
     AddJobTables(boot);
     AddStatusTables(boot);
     AddBattleMenuTables(boot);
+    AddCaveTables(boot);
 }
 
 void AddBattleFormations(std::map<int, content::Formation>& formations) {
@@ -91,6 +92,7 @@ void AddBattleFormations(std::map<int, content::Formation>& formations) {
     AddStatusFormations(formations);
     AddEndingFormations(formations);
     AddBattleMenuFormations(formations);
+    AddCaveFormations(formations);
 }
 
 void AddBattle(content::PackWriter& pack) {
@@ -105,6 +107,7 @@ void AddBattle(content::PackWriter& pack) {
     AddJobScripts(monsters);
     AddStatusScripts(monsters);
     AddBattleMenuScripts(monsters);
+    AddCaveScripts(monsters);
     pack.Add(kBattleScriptFile, content::BuildBattleScriptFile(monsters, {}));
     // The blows' sound effects: a swing that lands and a heavier one.
     pack.Add("snd2_12.dat", Thud(520.0, 180.0, 0.12));

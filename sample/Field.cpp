@@ -856,7 +856,8 @@ Bytes FairgroundEvents() {
 }
 
 // The common events, each at the base ID plus its number: item use (9, 10) does nothing yet; saving (15) is allowed
-// everywhere; stepping (19) never hurts; the vehicle (21) sets the ride. No map's event takes one of these IDs.
+// everywhere; stepping (19) hurts only in the mine; the vehicle (21) sets the ride. No map's event takes one of these
+// IDs.
 Bytes CommonEvents() {
     std::vector<content::Event> events;
     const auto add = [&](int n, int answer) {
@@ -872,7 +873,7 @@ Bytes CommonEvents() {
     add(common_event::kItemUse, -1);
     add(common_event::kItemUseNow, -1);
     add(common_event::kMaySave, 1);
-    add(common_event::kStepDamage, 0);
+    events.push_back(CaveStepDamageEvent(kCommonEventBase + common_event::kStepDamage));
     // Boarding (after a vehicle's event has named itself in system variable 49): the party rides as that vehicle
     // carries it, the raft (event 20) as kind 4, the ship (21) as kind 5, the airship (22) as kind 6.
     content::Event vehicle;
@@ -931,7 +932,7 @@ Bytes FieldConstants() {
     c.Long(fc::kTimerMaximum, 5999);
     c.Byte(fc::kTimerRed, 255).Byte(fc::kTimerGreen, 255).Byte(fc::kTimerBlue, 255);
     c.Byte(fc::kFlashBlink, 2).Byte(fc::kAdvanceIconBlink, 16);  // a flash of n blinks counts 2n frames
-    c.Word(fc::kLowestMapId, 0).Word(fc::kHighestMapId, kFairMapId).Word(fc::kCommonEventMap, kCommonEventMap);
+    c.Word(fc::kLowestMapId, 0).Word(fc::kHighestMapId, kCaveMapId).Word(fc::kCommonEventMap, kCommonEventMap);
     const int intervals[] = {6, 12, 20, 30, 45, 60, 90};
     for (int i = 0; i < 7; ++i) c.Byte(fc::kChipAnimeInterval + i, intervals[i]);
     c.Byte(fc::kFarDivisor, 4);
@@ -962,6 +963,7 @@ void AddField(content::PackWriter& pack) {
     maps.Add(0, kCommonEventMap, content::BuildMapEntry(commonEntry, CommonEvents(), content::MapEncounters{}));
     maps.Add(0, kWorldMapId, content::BuildMapEntry(WorldMap(), WorldEvents(), WorldEncounters()));
     maps.Add(0, kFairMapId, content::BuildMapEntry(Fairground(), FairgroundEvents(), content::MapEncounters{}));
+    maps.Add(0, kCaveMapId, CaveMapEntry());
     pack.Add(Name(kMapDirectoryPattern, 0, 0), maps.BuildDirectory());
     pack.Add(Name(kMapPackPattern, 0, 0), maps.BuildPack(0));
 
@@ -971,6 +973,7 @@ void AddField(content::PackWriter& pack) {
     pack.Add(Name("mcs%d_%d.dat", 0, 0), content::WriteIcp(ToPaletted(ShadowSheet())));
     std::vector<content::ChipSetAttributes> chipSets = ChipAttributes();
     chipSets.push_back(WorldChipAttributes());
+    chipSets.push_back(CaveChipAttributes());
     pack.Add("capk2.dat", content::BuildChipAttributeFile(chipSets));
     AddWorldImages(pack);
 }

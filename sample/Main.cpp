@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         sample::AddMenuPictures(pack);
         sample::AddMonsterPictures(pack);
         sample::AddBattle(pack);
+        sample::AddCaveArt(pack);
         std::filesystem::create_directories(std::filesystem::path(argv[2]).parent_path());
         pack.Write(argv[2]);
     } catch (const std::exception& e) {

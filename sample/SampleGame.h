@@ -127,4 +127,36 @@ void AddField(content::PackWriter& pack);
 void AddMenuPictures(content::PackWriter& pack);
 inline constexpr const char* kHelpPadPicture = "help_pad.png";
 
+// The Ashen Mine (Cave.cpp, CaveArt.cpp): map 4 with its chip set (image 3), entered from its mark on the world.
+// Global flags: 100 the Heart Ember won back, 101 Wynn joined, 102 the party walks in the mine (its ember floor
+// hurts), 103 the warden's battle begun; treasure flags (kind 3) 100-102 its chests.
+inline constexpr int kCaveMapId = 4, kCaveChipImage = 3;
+inline constexpr int kEmberBackFlag = 100, kWynnJoinedFlag = 101, kInMineFlag = 102, kWardenFoughtFlag = 103;
+inline constexpr int kCaveChestFlags[] = {100, 101, 102};
+inline constexpr int kHeartEmber = 120;  // the key item that the warden leaves
+inline constexpr int kWynnMember = 3;
+// The mine's mark on the world and its gate event there.
+inline constexpr int kWorldMineX = 28, kWorldMineY = 12, kMineGateEvent = 62;
+// Chips of the mine's set; the ember floor has two frames.
+inline constexpr int kCaveRock = 1, kCaveFloor = 2, kCaveRails = 3, kCaveEmber = 4, kCaveMouth = 6, kCaveChips = 7;
+// Monsters, their pictures, battles and group; the warden's tune.
+inline constexpr int kWardenMonster = 120, kSootBatMonster = 121, kSlagCrawlerMonster = 122;
+inline constexpr int kWardenHoodedPicture = 120, kWardenAblazePicture = 121, kSootBatPicture = 122,
+                     kSlagCrawlerPicture = 123;
+inline constexpr int kWardenFormation = 120, kBatsFormation = 121, kCrawlerFormation = 122, kMineGroup = 120;
+inline constexpr int kWardenMusic = 30;
+// Field figures of the mine ("fldchr%d_0.dat").
+inline constexpr int kClosedChestImage = 120, kOpenChestImage = 121, kWaystoneImage = 122, kWardenImage = 123,
+                     kWynnImage = 124;
+content::ChipSetAttributes CaveChipAttributes();
+content::Bytes CaveMapEntry();
+void AddMineGate(std::vector<content::Event>& events);
+// The common event that answers whether walking hurts: only in the mine.
+content::Event CaveStepDamageEvent(int id);
+void DrawMineMark(Canvas& canvas, int x, int y);
+void AddCaveArt(content::PackWriter& pack);
+void AddCaveTables(content::MasterDataWriter& boot);
+void AddCaveFormations(std::map<int, content::Formation>& formations);
+void AddCaveScripts(std::map<int, content::Bytes>& monsters);
+
 }  // namespace sample

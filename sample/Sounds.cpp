@@ -183,7 +183,7 @@ std::string SoundName(int kind, int id) {
 }  // namespace
 
 void AddSounds(content::PackWriter& pack) {
-    pack.Add("bgm_loop.dat", LoopTable(kTitleMusic + 1, {kTitleMusic, kTownMusic, kBattleMusic}));
+    pack.Add("bgm_loop.dat", LoopTable(kTitleMusic + 1, {kTitleMusic, kTownMusic, kBattleMusic, kWardenMusic}));
     pack.Add("se_setting.dat", LoopTable(48, {}));
     pack.Add(SoundName(0, kTitleMusic), content::WithSoundHeader(content::OggFile(TitleTune(), 0.3f), 0, 0));
     pack.Add(SoundName(0, kTownMusic), content::WithSoundHeader(content::OggFile(TownTune(), 0.3f), 0, 0));

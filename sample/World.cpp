@@ -37,7 +37,8 @@ enum WorldChip {
     kSand = 9,
     kTownMark = 10,
     kShallows = 11,
-    kWorldChips = 12,
+    kMineMark = 12,
+    kWorldChips = 13,
 };
 
 bool Speck(int x, int y, int seed, int oneIn) {
@@ -109,6 +110,8 @@ Canvas WorldSheet() {
     Peak(c, x + 16, y + 4, 13, 8, 'i', 'i');
     c.Fill(x + 8, y + 19, 3, 5, Ink('H'));
     c.Fill(x + 21, y + 18, 3, 6, Ink('H'));
+    std::tie(x, y) = At(kMineMark);
+    DrawMineMark(c, x, y);
     std::tie(x, y) = At(kShallows);
     c.Fill(x, y, kChip, kChip, Ink('c'));
     for (int py = 2; py < kChip; py += 6) c.Fill(x + (py * 5) % 11, y + py, 6, 1, Ink('C'));
@@ -118,7 +121,7 @@ Canvas WorldSheet() {
 // The world-map image: 2 x 2 pixels per chip, 32 pixels a row, 32 rows per chip set.
 Canvas WorldMiniSheet() {
     Canvas c(32, 64);
-    const char colours[kWorldChips] = {'.', 'e', 'i', 'i', 'i', 'i', 'd', 'l', 'G', 'Y', 'r', 'c'};
+    const char colours[kWorldChips] = {'.', 'e', 'i', 'i', 'i', 'i', 'd', 'l', 'G', 'Y', 'r', 'c', 'k'};
     for (int chip = 1; chip < kWorldChips; ++chip) c.Fill(2 * (chip % 16), 2 * (chip / 16), 2, 2, Ink(colours[chip]));
     return c;
 }
@@ -184,6 +187,7 @@ content::ChipSetAttributes WorldChipAttributes() {
     set.chips[kHills] = Open(0);
     set.chips[kSand] = Open(1);
     set.chips[kTownMark] = Open(1);
+    set.chips[kMineMark] = Open(1);
     // The sea: closed on foot, open to the boats (ride kinds 4 and 5) and the airship (6); the shallows only to the
     // raft of kind 4; the peaks only to the airship.
     for (int f = 0; f < 4; ++f) {
@@ -227,6 +231,7 @@ content::MapInfo WorldMap() {
         for (int x = 0; x < kWorldW; ++x) ground.chips.push_back(WorldChipAt(x, y));
     }
     ground.chips[kWorldTownY * kWorldW + kWorldTownX] = kTownMark;
+    ground.chips[kWorldMineY * kWorldW + kWorldMineX] = kMineMark;
     world.layers.push_back(ground);
     return world;
 }
@@ -271,6 +276,7 @@ Bytes WorldEvents() {
                   content::Word(kTownGateY), content::Word(2), content::Word(0), content::Word(0)})
         .Exit();
     events.push_back(std::move(gate));
+    AddMineGate(events);
 
     // Landing: when the confirm key asks to leave a vehicle where the player may stand (system flag 40), the party
     // steps off and goes on foot.

@@ -355,4 +355,34 @@ TEST_F(EventReferenceTest, SavingIsAskedOfTheCommonEvent) {
     EXPECT_FALSE(field.IsSaveEnabled());
 }
 
+// Poison bites on a step only when the walked distance has reached a new cell since the last bite: the move ends
+// within one cell hurt once.
+TEST_F(EventReferenceTest, WalkingDamageIsTakenOncePerCellWalked) {
+    const std::vector<uint8_t> constants = content::FieldConstantWriter().Word(12, 400).Build();
+    field.constants.Set(ByteView(constants), ByteView());
+    content::Event hurts = AreaEvent(419, kBootCallOnly);
+    hurts.script = content::EventScript().Variable(kVariableTemporary, fixed_slot::kTemporaryResult,
+                                                   CalcOperator::Assign, {ReferenceType::Constant, 0, 0, 1});
+    FieldCharaData& player = field.charas[kPlayerSlot];
+    player.action = kActionWait;
+    field.player.player = &player;
+    ASSERT_TRUE(Load({AreaEvent(1, kBootCallOnly)}, {hurts}));
+    for (int p = 0; p < kPartySize; ++p) game.state.party[p] = kNoMember;
+    game.state.party[0] = 0;
+    MEMBER_STATUS& member = game.state.members[0];
+    member.hp = 100;
+    member.Total(MemberTotal::MaxHp) = 640;  // a bite of 640 / 64 + 1
+    member.status = 0x04;                    // poisoned
+
+    const struct {
+        float walked;
+        int hp;
+    } steps[] = {{40.0f, 89}, {50.0f, 89}, {63.0f, 89}, {64.0f, 78}, {70.0f, 78}, {130.0f, 67}};
+    for (const auto& step : steps) {
+        field.encounter.walked = step.walked;
+        field.MovePlayerOfTrigger();
+        EXPECT_EQ(member.hp, step.hp) << "walked " << step.walked;
+    }
+}
+
 }  // namespace

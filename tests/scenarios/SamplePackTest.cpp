@@ -134,7 +134,7 @@ TEST_F(SamplePackTest, TextsTablesAndStartDataLoadThroughTheGamesReaders) {
     EXPECT_STREQ(game.GetJobData(1)->name, "Squire");
     EXPECT_EQ(game.GetPassiveAbilityData(74)->command, 49);
     EXPECT_EQ(game.story.scenarioCount, 3);
-    EXPECT_EQ(game.GetTreasureBoxCheckDataCount(), 2);
+    EXPECT_EQ(game.GetTreasureBoxCheckDataCount(), 3);
 
     EXPECT_EQ(game.LoadStoryGameData(), 1);
     EXPECT_EQ(game.ReadStartData(), 1);

@@ -329,16 +329,22 @@ void FieldClass2::SetChipPaletteEffect(int /*a*/, int /*b*/, int /*c*/, int /*d*
 
 // ---- step damage ----------------------------------------------------------------------------------------------------
 
+// Damage is taken once per cell walked: the walked cell at which it was last taken is kept, so that the move ends
+// within that cell take none.
 void FieldClass2::MovePlayerOfTrigger() {
     if (!IsDiseaseDamageEnabled()) return;
+    bool hurt = false;
     if (IsDamagedFloor()) {
         DamagedFloor();
-        effects.damageFlash = 1;
+        hurt = true;
     }
     if (IsDamagedPoison()) {
         DamagedPoison();
-        effects.damageFlash = 1;
+        hurt = true;
     }
+    if (!hurt) return;
+    effects.damageFlash = 1;
+    encounter.damageStep = static_cast<int>(encounter.walked / kCellPixels);
 }
 
 // The tint is decided here, in the update: asking whether step damage is enabled runs a common event.
