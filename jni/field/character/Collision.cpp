@@ -68,6 +68,39 @@ int CellOf(float pixel) {
     return static_cast<int>(pixel / static_cast<float>(kCellPixels));
 }
 
+// The character that GetEventChara finds for an event ID, the first slot after the player's bound to it, gathered
+// once for a move's walls instead of searched once for every solid event.
+class CharaByEventId {
+public:
+    explicit CharaByEventId(const FieldCharaData* charas) {
+        for (int& slot : slots_) slot = -1;
+        for (int slot = kFieldCharaSlots - 1; slot > kPlayerSlot; --slot) {
+            const int id = charas[slot].eventId;
+            int bucket = BucketOf(id);
+            while (slots_[bucket] >= 0 && ids_[bucket] != id) bucket = (bucket + 1) % kBuckets;
+            ids_[bucket] = id;
+            slots_[bucket] = slot;
+        }
+        charas_ = charas;
+    }
+
+    const FieldCharaData* Find(int id) const {
+        for (int bucket = BucketOf(id); slots_[bucket] >= 0; bucket = (bucket + 1) % kBuckets) {
+            if (ids_[bucket] == id) return &charas_[slots_[bucket]];
+        }
+        return nullptr;
+    }
+
+private:
+    static constexpr int kBuckets = 128;  // a power of two above the slot count, so that a free bucket remains
+    static_assert(kBuckets > kFieldCharaSlots);
+    static int BucketOf(int id) { return static_cast<int>(static_cast<unsigned>(id) * 2654435761u >> 25); }
+
+    int ids_[kBuckets] = {};
+    int slots_[kBuckets];
+    const FieldCharaData* charas_ = nullptr;
+};
+
 struct SweepHit {
     bool found;
     bool side;  // a side hit; else an end hit
@@ -259,12 +292,13 @@ void FieldClass2::SetCharaMoveChipHitLine(FieldCharaData* chara, const fVector3&
     }
 
     const float length = Length2(move);
+    const CharaByEventId charaOfEvent(charas);
     for (int i = 0; i < events.mapCount; ++i) {
         const FieldEventHeader header = GetEventData(i);
         const int options = header.Byte(event_header::kOptions);
         if ((options & event_option::kSolid) == 0) continue;
         if (header.IsCharacter()) {
-            const FieldCharaData* other = GetEventChara(i);
+            const FieldCharaData* other = header.IsNull() ? nullptr : charaOfEvent.Find(header.Id());
             if (other == nullptr || other == chara || other->layer != layer || other->blockBox != 1) continue;
             const bool counts =
                 CheckEventAppear(i) || (IsCharaShow(other) && (options & event_option::kBlockWhenVisible) != 0);
