@@ -1,13 +1,14 @@
 // 30 seconds of Ogg Vorbis music: through the game's refill path (the pack's reader, the streamed sound buffer and a
 // player's queue, refilled at the sound thread's pace while the output consumes it), against ov_read alone over the
-// same bytes in memory. Only the refill passes are timed; the output's mixing is not.
+// same bytes in memory. Only the refill passes are timed; the output's mixing is not. Both count the CPU time of the
+// decoding thread, which is all the work either does: on a busy machine wall time mostly measures the other loads.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <vorbis/vorbisfile.h>
 #include <vyn/AudioOutput.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -27,6 +28,15 @@ constexpr int kSeconds = 30;
 constexpr const char* kMusic = "music.ogg";
 // The output consumes this much between two refill passes.
 constexpr int kPassMilliseconds = kRefillPeriodMs;
+
+// CPU seconds of the calling thread. The stepped clock stands in for clock_gettime while the music plays, so this
+// asks the kernel another way.
+double ThreadCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
 
 // A stereo tune of a few voices: enough for the encoder to spend bits the way it does on music.
 std::vector<uint8_t> Music() {
@@ -73,9 +83,9 @@ void MusicStream(benchmark::State& state) {
     for (auto _ : state) {
         double seconds = 0;
         const auto timed = [&](auto&& step) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadCpuSeconds();
             step();
-            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            seconds += ThreadCpuSeconds() - start;
         };
         timed([&] { sound.Play(0, 0, false, -1, 0); });
         // Until the last frame is queued; the queue is a few chunks deep, so the output runs a few seconds behind.
@@ -140,6 +150,7 @@ void BareVorbis(benchmark::State& state) {
     }
     int64_t frames = 0;
     for (auto _ : state) {
+        const double start = ThreadCpuSeconds();
         if (ov_pcm_seek(&vorbis, 0) != 0) {
             state.SkipWithError("the music did not seek");
             break;
@@ -158,6 +169,7 @@ void BareVorbis(benchmark::State& state) {
             benchmark::DoNotOptimize(second.data());
             if (filled < second.size()) break;
         }
+        state.SetIterationTime(ThreadCpuSeconds() - start);
     }
     ov_clear(&vorbis);
     state.counters["frames"] = static_cast<double>(frames);
@@ -167,7 +179,7 @@ void BareVorbis(benchmark::State& state) {
 
 void RegisterMusicBenchmarks() {
     benchmark::RegisterBenchmark("MusicStream", MusicStream)->UseManualTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BareVorbis", BareVorbis)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BareVorbis", BareVorbis)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace vyn::bench

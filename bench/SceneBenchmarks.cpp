@@ -60,6 +60,7 @@ void MeasureScene(benchmark::State& state, Scene scene, GlMode mode) {
     SetGlMode(mode);
     HeadlessGame& game = *played.game;
     uint64_t drawCalls = 0, allocations = 0;
+    const SpellCount spellsBefore = BattleSpells();
     for (auto _ : state) {
         game.AdvanceOneUpdate();
         const uint64_t drawsBefore = DrawCalls();
@@ -82,6 +83,10 @@ void MeasureScene(benchmark::State& state, Scene scene, GlMode mode) {
     const auto frames = static_cast<double>(state.iterations());
     state.counters["draws"] = frames > 0 ? static_cast<double>(drawCalls) / frames : 0.0;
     state.counters["allocs"] = frames > 0 ? static_cast<double>(allocations) / frames : 0.0;
+    if (scene == Scene::Battle) {
+        state.counters["casts"] = static_cast<double>(BattleSpells().casts - spellsBefore.casts);
+        state.counters["hurt"] = static_cast<double>(BattleSpells().enemiesHurt - spellsBefore.enemiesHurt);
+    }
     state.counters["peakMiB"] = static_cast<double>(PeakAccountedMemory()) / (1024.0 * 1024.0);
 }
 

@@ -23,7 +23,9 @@ constexpr float kScale = static_cast<float>(kSceneWidth) / 640.0f;
 constexpr int kFairground = 3, kWorld = 2;
 // Sample enemies (sample/Tables.cpp) for the battle of eight.
 constexpr int kBattleEnemies[] = {1, 2, 3, 1, 2, 3, 1, 2};
-constexpr int kStandingHp = 9999;
+constexpr int kStandingHp = 9999, kStandingMp = 999;
+// sample/BattleMenu.cpp: the black magic command and its spell on every foe.
+constexpr int kBlackMagicCommand = 4, kInferno = 8;
 constexpr int kBagFull = 99;  // as many of each item as the bag takes
 
 int Mode(HeadlessGame& game) {
@@ -108,7 +110,36 @@ std::string OpenFullBag(HeadlessGame& game) {
     return "";
 }
 
+// Whenever the command menu opens for a member, Inferno on every enemy is chosen, set as the menu's target window
+// commits it, so that a spell on all eight is in play through the measured frames.
+void CastOnAll(GameClass& g, BattleClass& battle) {
+    btl::CommandMenuState& menu = battle.commandMenu;
+    const MGC_DATA* magic = g.GetMgcData(kInferno);
+    if (menu.menuOpen == 0 || menu.menuActor == nullptr || magic == nullptr) return;
+    BTLACT& caster = *menu.menuActor;
+    caster.maxMp = caster.mp = kStandingMp;
+    menu.menuCommand = kBlackMagicCommand;
+    caster.selCount = 0;
+    caster.selId[0] = kInferno;
+    caster.selUseKind = btl::UseKind::Magic;
+    battle.StartSelectTarget(magic->targetBits);
+    battle.SetSelectTarget(btl::kEntryAllEnemies);
+    caster.selTargetKind[0] = battle.targetWindow.selectKind;
+    caster.selTargetType[0] = battle.targetWindow.selectTargetType;
+    caster.selTarget[0] = battle.targetWindow.selectTarget;
+    caster.selEntry[0] = btl::kEntryAllEnemies;
+    caster.selCount = 1;
+    battle.targetWindow.targetSelecting = 0;
+    battle.EndBattleMenu(true);
+    ++BattleSpells().casts;
+}
+
 }  // namespace
+
+SpellCount& BattleSpells() {
+    static SpellCount count;
+    return count;
+}
 
 const char* SceneName(Scene scene) {
     switch (scene) {
@@ -148,8 +179,11 @@ std::string KeepScene(HeadlessGame& game, Scene scene) {
     }
     for (int i = 0; i < 8; ++i) {
         BTLACT& enemy = battle.act[btl::kFirstEnemySlot + i];
-        if (enemy.inUse != 0 && enemy.hp > 0) enemy.hp = enemy.maxHp;
+        if (enemy.inUse == 0 || enemy.hp <= 0) continue;
+        if (enemy.hp < enemy.maxHp) ++BattleSpells().enemiesHurt;
+        enemy.hp = enemy.maxHp;
     }
+    CastOnAll(game.Game(), battle);
     return "";
 }
 

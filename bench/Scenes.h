@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "bench/HeadlessGame.h"
@@ -19,9 +20,17 @@ inline constexpr int kSceneHeight = 768;
 // result means the scene is ready; otherwise it says what went wrong.
 std::string PlayToScene(HeadlessGame& game, Scene scene);
 
-// Keeps the scene as it was set up between measured frames: the battle keeps its party standing. An empty result
-// means the scene goes on; otherwise it says why it ended.
+// Keeps the scene as it was set up between measured frames: the battle keeps its party standing and its enemies
+// whole, and has a member cast a spell on all of them whenever the command menu opens. An empty result means the
+// scene goes on; otherwise it says why it ended.
 std::string KeepScene(HeadlessGame& game, Scene scene);
+
+// Of the battle kept so far: the spells cast on all enemies, and the enemies found hurt (and made whole again).
+struct SpellCount {
+    uint64_t casts = 0;
+    uint64_t enemiesHurt = 0;
+};
+SpellCount& BattleSpells();
 
 const char* SceneName(Scene scene);
 

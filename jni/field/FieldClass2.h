@@ -907,6 +907,7 @@ public:
     fVector3 CalcMoveCharaPosition(FieldCharaData* chara, const fVector3& move, int passes);
     void SetCharaMoveChipHitLine(FieldCharaData* chara, const fVector3& target);
     void SetCheckLineParam(FieldCharaData* chara, float x, float y, int cellX, int cellY);
+    void CalcCheckLineBits(FieldCharaData* chara, int cellX, int cellY, int rideKind, int (&bits)[4]);
     void AddCheckLineList(const fVector3& start, const fVector3& end);
     void AddCheckLineListForRect(float x, float y, float w, float h);
     void InitCheckHitDataList();

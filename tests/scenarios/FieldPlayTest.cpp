@@ -272,6 +272,33 @@ TEST(FieldPlay, TheFairgroundCrowdWandersAndTheTumblerJumpsAndFlies) {
     EXPECT_FLOAT_EQ(tumbler->height, 0.0f);
 }
 
+// Every slot's position and facing over 2000 of the fairground's steps, folded into one FNV-1a hash, as the crowd's
+// wandering gave them before its collision walls were kept for a step: a faster build of the walls must leave every
+// walk where it was. A change to the fairground, its crowd or the wanderers' rules changes the hash; the failure
+// prints the new one.
+TEST(FieldPlay, TheFairgroundCrowdWalksTheSameWaysStepForStep) {
+    constexpr uint64_t kTraceHash = 0xb16dffad7c052405u;
+    MenuRun m;
+    NewGame(m);
+    FieldClass2& field = m.game().field;
+    Enter(m, 3, 10, 13, 0);
+    uint64_t hash = 14695981039346656037u;
+    const auto fold = [&hash](const void* bytes, size_t size) {
+        for (size_t i = 0; i < size; ++i) hash = (hash ^ static_cast<const uint8_t*>(bytes)[i]) * 1099511628211u;
+    };
+    for (int step = 0; step < 2000; ++step) {
+        field.MoveMainProcess();
+        for (int slot = 0; slot < kFieldCharaSlots; ++slot) {
+            const FieldCharaData* c = field.GetChara(slot);
+            fold(&c->posX, sizeof c->posX);
+            fold(&c->posY, sizeof c->posY);
+            fold(&c->moveFacing, sizeof c->moveFacing);
+            fold(&c->lookDir, sizeof c->lookDir);
+        }
+    }
+    EXPECT_EQ(hash, kTraceHash) << "0x" << std::hex << hash;
+}
+
 // One key press of one update: the showman's key waits read held keys, so a longer press would end two of them.
 void Next(MenuRun& m) {
     m.run().Press(MenuRun::kConfirm, 2);

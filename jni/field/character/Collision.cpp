@@ -68,6 +68,39 @@ int CellOf(float pixel) {
     return static_cast<int>(pixel / static_cast<float>(kCellPixels));
 }
 
+// The character that GetEventChara finds for an event ID, the first slot after the player's bound to it, gathered
+// once for a move's walls instead of searched once for every solid event.
+class CharaByEventId {
+public:
+    explicit CharaByEventId(const FieldCharaData* charas) {
+        for (int& slot : slots_) slot = -1;
+        for (int slot = kFieldCharaSlots - 1; slot > kPlayerSlot; --slot) {
+            const int id = charas[slot].eventId;
+            int bucket = BucketOf(id);
+            while (slots_[bucket] >= 0 && ids_[bucket] != id) bucket = (bucket + 1) % kBuckets;
+            ids_[bucket] = id;
+            slots_[bucket] = slot;
+        }
+        charas_ = charas;
+    }
+
+    const FieldCharaData* Find(int id) const {
+        for (int bucket = BucketOf(id); slots_[bucket] >= 0; bucket = (bucket + 1) % kBuckets) {
+            if (ids_[bucket] == id) return &charas_[slots_[bucket]];
+        }
+        return nullptr;
+    }
+
+private:
+    static constexpr int kBuckets = 128;  // a power of two above the slot count, so that a free bucket remains
+    static_assert(kBuckets > kFieldCharaSlots);
+    static int BucketOf(int id) { return static_cast<int>(static_cast<unsigned>(id) * 2654435761u >> 25); }
+
+    int ids_[kBuckets] = {};
+    int slots_[kBuckets];
+    const FieldCharaData* charas_ = nullptr;
+};
+
 struct SweepHit {
     bool found;
     bool side;  // a side hit; else an end hit
@@ -116,21 +149,18 @@ void FieldClass2::AddCheckHitData(const fVector3& position, float radius, const 
     collision.hits[collision.hitCount++] = CollisionHit{position, radius, vector};
 }
 
-// The lines of one cell from its four quarters: diagonals and edges that two quarters share become one line across
-// the cell, the rest stay per quarter. (x, y) is the cell's top-left pixel, unwrapped; the cell itself is wrapped.
-void FieldClass2::SetCheckLineParam(FieldCharaData* chara, float x, float y, int cellX, int cellY) {
+// The line bits of one cell's four quarters: the diagonals of their shapes and the edges that stay closed, an edge
+// whose passage is open still closing when both of its end points block. The cell is wrapped.
+void FieldClass2::CalcCheckLineBits(FieldCharaData* chara, int cellX, int cellY, int rideKind, int (&bits)[4]) {
     using namespace line_bit;
     constexpr int kEdgeBits[4] = {kTop, kRight, kBottom, kLeft};
     constexpr int kPointOffsets[4][2][2] = {{{0, 0}, {1, 0}}, {{1, 0}, {1, 1}}, {{1, 1}, {0, 1}}, {{0, 1}, {0, 0}}};
     const FieldMapInfo& map = mapState.info;
-    const int rideKind = chara->slot == kPlayerSlot ? player.rideKind : kOnFoot;
     const FieldChipAttributeInfo* record = GetChipAttributeInfoOfPosition(chara->layer, cellX, cellY);
     const bool noLines = (GetFloorAttributeOfPosition(chara->layer, cellX, cellY) & floor_bit::kNoLinesOrFree) != 0;
-
-    int bits[4] = {};
+    const int32_t* shapes =
+        rideKind != kOnFoot && rideKind < kRideKinds ? record->normalShapes[rideKind] : record->walkShapes;
     for (int q = 0; q < 4; ++q) {
-        const int32_t* shapes =
-            rideKind != kOnFoot && rideKind < kRideKinds ? record->normalShapes[rideKind] : record->walkShapes;
         const int shape = noLines || shapes[q] < 0 || shapes[q] > 7 ? 0 : shapes[q];
         bits[q] = kQuarterShapeDiagonals[shape];
         const int examined = kQuarterShapeOpenSides[shape];
@@ -150,6 +180,35 @@ void FieldClass2::SetCheckLineParam(FieldCharaData* chara, float x, float y, int
                 }
             }
             if (blocked) bits[q] |= kEdgeBits[e];
+        }
+    }
+}
+
+// The lines of one cell from its four quarters: diagonals and edges that two quarters share become one line across
+// the cell, the rest stay per quarter. (x, y) is the cell's top-left pixel, unwrapped; the cell itself is wrapped.
+// Walking bits are kept for the rest of the frame, as the quarter passages they come from are: the wanderers' probes
+// and the player's passes build walls from the same cells many times over.
+void FieldClass2::SetCheckLineParam(FieldCharaData* chara, float x, float y, int cellX, int cellY) {
+    using namespace line_bit;
+    constexpr int kEdgeBits[4] = {kTop, kRight, kBottom, kLeft};
+    const FieldMapInfo& map = mapState.info;
+    const int rideKind = chara->slot == kPlayerSlot ? player.rideKind : kOnFoot;
+    const int layer = chara->layer;
+    uint64_t* kept = nullptr;
+    if (rideKind == kOnFoot && layer >= 0 && layer < kMaxLayers && passCache.lines[layer] != nullptr && cellX >= 0 &&
+        cellX < map.width && cellY >= 0 && cellY < map.height)
+        kept = &passCache.lines[layer][static_cast<int64_t>(cellY) * map.width + cellX];
+
+    int bits[4] = {};
+    if (kept != nullptr && (*kept & kCellLinesKnown) != 0) {
+        for (int q = 0; q < 4; ++q) bits[q] = static_cast<int>(*kept >> (8 * q) & 0xFF);
+    } else {
+        CalcCheckLineBits(chara, cellX, cellY, rideKind, bits);
+        if (kept != nullptr) {
+            uint64_t word = kCellLinesKnown;
+            for (int q = 0; q < 4; ++q) word |= static_cast<uint64_t>(bits[q] & 0xFF) << (8 * q);
+            *kept = word;
+            passCache.dirty = true;
         }
     }
 
@@ -233,12 +292,13 @@ void FieldClass2::SetCharaMoveChipHitLine(FieldCharaData* chara, const fVector3&
     }
 
     const float length = Length2(move);
+    const CharaByEventId charaOfEvent(charas);
     for (int i = 0; i < events.mapCount; ++i) {
         const FieldEventHeader header = GetEventData(i);
         const int options = header.Byte(event_header::kOptions);
         if ((options & event_option::kSolid) == 0) continue;
         if (header.IsCharacter()) {
-            const FieldCharaData* other = GetEventChara(i);
+            const FieldCharaData* other = header.IsNull() ? nullptr : charaOfEvent.Find(header.Id());
             if (other == nullptr || other == chara || other->layer != layer || other->blockBox != 1) continue;
             const bool counts =
                 CheckEventAppear(i) || (IsCharaShow(other) && (options & event_option::kBlockWhenVisible) != 0);

@@ -37,11 +37,14 @@ struct CollisionState {
 };
 
 // Quarter pass cache, one word per cell of each layer, in memory list 4 with the map. Bit 4q + e: quarter q cannot be
-// left through edge e; bit 16 + 4q + e: it can.
+// left through edge e; bit 16 + 4q + e: it can. Beside it, for the same frame, the walking line bits of each cell
+// that a move has built walls from: quarter q's bits (line_bit) at bit 8q, and kCellLinesKnown once they are there.
 struct PassCache {
     uint32_t* cells[4];  // per layer, W x H words, null when the layer has none
+    uint64_t* lines[4];  // per layer, W x H words, null when the layer has none
     bool dirty;          // cleared at the start of every field frame
 };
+inline constexpr uint64_t kCellLinesKnown = uint64_t{1} << 32;
 
 // Quarter and edge numbering of the collision: quarter q = (x & 1) + 2 (y & 1) in half cells; edges 0 up, 1 right,
 // 2 down, 3 left.

@@ -358,5 +358,8 @@ void FieldClass2::InitMapCheckHitList() {
     for (uint32_t* words : passCache.cells) {
         if (words != nullptr && cells > 0) std::fill(words, words + cells, 0u);
     }
+    for (uint64_t* words : passCache.lines) {
+        if (words != nullptr && cells > 0) std::fill(words, words + cells, uint64_t{0});
+    }
     passCache.dirty = false;
 }

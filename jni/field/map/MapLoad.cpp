@@ -107,6 +107,8 @@ bool AllocatePassCache(PassCache& cache, const FieldMapInfo& info) {
     for (int l = 0; l < info.layerCount; ++l) {
         cache.cells[l] = static_cast<uint32_t*>(_MALLOC(static_cast<int>(cells * 4)));
         if (cache.cells[l] == nullptr) return false;
+        cache.lines[l] = static_cast<uint64_t*>(_MALLOC(static_cast<int>(cells * 8)));
+        if (cache.lines[l] == nullptr) return false;
     }
     cache.dirty = true;
     return true;
@@ -541,6 +543,10 @@ void FieldClass2::ReleaseMap() {
     for (uint32_t*& cells : passCache.cells) {
         _FREE(cells);
         cells = nullptr;
+    }
+    for (uint64_t*& lines : passCache.lines) {
+        _FREE(lines);
+        lines = nullptr;
     }
     _FREE(view.scroll);
     view.scroll = nullptr;
