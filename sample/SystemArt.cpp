@@ -210,6 +210,7 @@ kkkwwkkk
     cells[293] = packer.Place(icons::MagicIcon(Magic::Song).Greyed());
 
     AddMenuCells(packer, cells);
+    AddFieldButtonCells(packer, cells);
     AddMapCells(packer, cells);
     AddEquipShopCells(packer, cells);
     AddBattleCells(packer, cells);
