@@ -140,7 +140,7 @@ Canvas OpenScene(const Scene& scene) {
 
 Canvas BackgroundPicture(int number) {
     switch (number) {
-        case kNoonBackground: return OpenScene({"bbcC", 'i', 'd', 'e', 'l', false});
+        case kNoonBackground: return OpenScene({"bcCC", 'i', 'd', 'e', 'l', false});
         case kDawnBackground: return OpenScene({"ivmoY", 'p', 'd', 'e', 'l', false});
         case kNightBackground: return OpenScene({"kknni", 'n', 'k', 'd', 'e', true});
         case kDuskBackground: return OpenScene({"npmro", 'p', 'H', 'd', 'e', false});
@@ -154,12 +154,7 @@ Canvas BackgroundPicture(int number) {
         for (int x = 6; x < kBackgroundW; x += 26) picture.Fill(x, kHorizon + 6 + x % 14, 6, 3, Ink('H'));
         return picture;
     }
-    picture.Fill(0, 0, kBackgroundW, kHorizon - 10, Ink('b'));
-    picture.Fill(0, kHorizon - 10, kBackgroundW, 10, Ink('c'));
-    for (int x = 0; x < kBackgroundW; x += 40) picture.Fill(x, kHorizon - 8, 28, 8, Ink('d'));
-    picture.Fill(0, kHorizon, kBackgroundW, kBackgroundH - kHorizon, Ink('e'));
-    for (int x = 4; x < kBackgroundW; x += 18) picture.Fill(x, kHorizon + 5 + x % 11, 2, 2, Ink('l'));
-    return picture;
+    return OpenScene({"bbbc", 'd', 'e', 'e', 'l', false});
 }
 
 }  // namespace
