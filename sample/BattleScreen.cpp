@@ -33,7 +33,7 @@ constexpr float kPopupDigitGap = 11.0f;
 constexpr int kPopupFrames = 40;
 
 constexpr int kBattleMusic = 1, kDefeatMusic = 9, kVictoryMusic = 37;
-constexpr int kEscapeSound = 16;
+constexpr int kEscapeSound = 16, kMonsterFallsSound = 14, kFormPeelsSound = 15;
 
 // A note of a tune: MIDI key (0 rest) and length in beats.
 struct Step {
@@ -128,6 +128,9 @@ void AddBattleSounds(content::PackWriter& pack) {
     pack.Add(SoundName(0, kDefeatMusic), Tune(70, {{{64, 1}, {62, 1}, {60, 1}, {59, 3}}, {{45, 3}, {40, 3}}}, false));
     // Running off: quick steps going down.
     pack.Add(SoundName(2, kEscapeSound), Tune(480, {{{79, 0.5}, {74, 0.5}, {71, 0.5}, {67, 1}}}, false));
+    // A monster falls: a quick tumble down; a boss sheds its form with a lower, slower one.
+    pack.Add(SoundName(2, kMonsterFallsSound), Tune(720, {{{76, 0.5}, {71, 0.5}, {67, 0.5}, {60, 1}}}, false));
+    pack.Add(SoundName(2, kFormPeelsSound), Tune(360, {{{55, 0.5}, {50, 0.5}, {43, 1.5}}}, false));
 }
 
 }  // namespace sample

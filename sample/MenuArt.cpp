@@ -256,24 +256,6 @@ void AddMenuCells(SheetPacker& packer, std::vector<Rect>& cells) {
     square.Fill(0, 0, 14, 14, Ink('w'));
     cells[250] = packer.Place(Centred(stop, square.Outlined(Ink('k'))));
 
-    // The confirm mark: a tick on a round button, lit while pressed.
-    const Canvas tick = Canvas::FromGrid(R"(
-..............kk
-.............kwk
-............kwwk
-...........kwwk.
-kk........kwwk..
-kwk......kwwk...
-kwwk....kwwk....
-.kwwk..kwwk.....
-..kwwkkwwk......
-...kwwwwk.......
-....kwwk........
-.....kk.........
-)");
-    cells[253] = packer.Place(Centred(Badge(40, 'k', 'g', 'i', 'n'), tick));
-    cells[254] = packer.Place(Centred(Badge(40, 'k', 'w', 'Y', 'y'), tick));
-
     // Back: a turning arrow on a small panel.
     const Canvas back = Canvas::FromGrid(kBackArrow);
     cells[279] = packer.Place(Centred(Panel(80, 40, 'k', 'c', 'i', 'n', 'k'), back));

@@ -21,6 +21,9 @@ Canvas Flipped(const Canvas& canvas);  // upside down
 // Places the menus' pictures on the atlas sheet and writes their cells (which must be at least 303).
 void AddMenuCells(SheetPacker& packer, std::vector<SheetPacker::Rect>& cells);
 
+// Places the field's on-screen buttons (FieldButtonArt.cpp): the menu, save and side buttons with their pressed cells.
+void AddFieldButtonCells(SheetPacker& packer, std::vector<SheetPacker::Rect>& cells);
+
 // The slide pad on image 2: animation 0 the base (neutral, then up, down, left, right lit), animation 1 the knob.
 // Adds the animations to `anim`, whose image 0 is that sheet; `packer` is the sheet.
 void AddPadAnimations(SheetPacker& packer, content::AnimationWriter& anim);

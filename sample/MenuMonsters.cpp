@@ -1,8 +1,10 @@
 // The monsters' battle pictures, "mon<image>_0.dat", which the bestiary shows: three small figures drawn large,
 // and recoloured copies for their kin; and the battle backgrounds behind them.
 
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/EffectWriter.h"
@@ -86,10 +88,14 @@ Canvas Large(const char* grid, char from, char to) {
     return picture;
 }
 
-// Battle backgrounds 0 (a meadow) and 1 (a cave). The battle loads the picture into its background slot and plays
+// Battle backgrounds 0 (a meadow) and 1 (a cave), and the four of the closing farewells: 26 dusk, 17 night, 12 dawn
+// and 2 a clear noon, the last battle's. The battle loads the picture into its background slot and plays
 // effect set 8's entry of the same number, which shows the picture again, as effect image (8, number), four times
 // enlarged over the whole screen.
-constexpr int kBackgrounds = 2, kCaveBackground = 1;
+constexpr int kMeadowBackground = 0, kCaveBackground = 1;
+constexpr int kNoonBackground = 2, kDawnBackground = 12, kNightBackground = 17, kDuskBackground = 26;
+constexpr int kBackgroundNumbers[] = {kMeadowBackground, kCaveBackground,  kNoonBackground,
+                                      kDawnBackground,   kNightBackground, kDuskBackground};
 constexpr int kBackgroundEffectSet = 8;
 constexpr int kBackgroundW = 160, kBackgroundH = 96, kBackgroundScale = 4;
 // The ground starts a quarter down the picture, so that the battle's four party rows (centred 92 to 248 on the
@@ -97,7 +103,49 @@ constexpr int kBackgroundW = 160, kBackgroundH = 96, kBackgroundScale = 4;
 constexpr int kHorizon = 26;
 constexpr int kBackgroundFrames = 60;
 
+// A sky of bands from the top, rolling hills in two shades and a grassy ground with tufts.
+struct Scene {
+    const char* sky;  // one key per band, top first
+    char farHill, nearHill, ground, tuft;
+    bool stars;
+};
+
+Canvas OpenScene(const Scene& scene) {
+    Canvas picture(kBackgroundW, kBackgroundH);
+    const int bands = static_cast<int>(std::string_view(scene.sky).size());
+    const int bandH = (kHorizon + bands - 1) / bands;
+    for (int b = 0; b < bands; ++b) picture.Fill(0, b * bandH, kBackgroundW, bandH, Ink(scene.sky[b]));
+    // Dithered seams between the bands.
+    for (int b = 1; b < bands; ++b) {
+        for (int x = b % 2; x < kBackgroundW; x += 2) picture.Set(x, b * bandH, Ink(scene.sky[b - 1]));
+    }
+    if (scene.stars) {
+        for (int k = 0; k < 40; ++k) picture.Set((k * 37 + 11) % kBackgroundW, (k * 13 + 3) % (kHorizon - 6), Ink('w'));
+    }
+    for (int x = 0; x < kBackgroundW; ++x) {
+        const int far = kHorizon - 6 - static_cast<int>(5 * std::sin(x * 0.07) + 3 * std::sin(x * 0.19 + 1));
+        const int near = kHorizon - 1 - static_cast<int>(3 * std::sin(x * 0.05 + 2));
+        picture.Fill(x, far, 1, kHorizon - far, Ink(scene.farHill));
+        picture.Fill(x, near, 1, kHorizon - near + 1, Ink(scene.nearHill));
+    }
+    picture.Fill(0, kHorizon, kBackgroundW, kBackgroundH - kHorizon, Ink(scene.ground));
+    for (int x = 4; x < kBackgroundW; x += 13) {
+        const int y = kHorizon + 6 + (x * 7) % (kBackgroundH - kHorizon - 10);
+        picture.Set(x, y, Ink(scene.tuft));
+        picture.Set(x + 2, y, Ink(scene.tuft));
+        picture.Set(x + 1, y - 1, Ink(scene.tuft));
+    }
+    return picture;
+}
+
 Canvas BackgroundPicture(int number) {
+    switch (number) {
+        case kNoonBackground: return OpenScene({"bcCC", 'i', 'd', 'e', 'l', false});
+        case kDawnBackground: return OpenScene({"ivmoY", 'p', 'd', 'e', 'l', false});
+        case kNightBackground: return OpenScene({"kknni", 'n', 'k', 'd', 'e', true});
+        case kDuskBackground: return OpenScene({"npmro", 'p', 'H', 'd', 'e', false});
+        default: break;
+    }
     Canvas picture(kBackgroundW, kBackgroundH);
     if (number == kCaveBackground) {
         picture.Fill(0, 0, kBackgroundW, kBackgroundH, Ink('k'));
@@ -106,32 +154,27 @@ Canvas BackgroundPicture(int number) {
         for (int x = 6; x < kBackgroundW; x += 26) picture.Fill(x, kHorizon + 6 + x % 14, 6, 3, Ink('H'));
         return picture;
     }
-    picture.Fill(0, 0, kBackgroundW, kHorizon - 10, Ink('b'));
-    picture.Fill(0, kHorizon - 10, kBackgroundW, 10, Ink('c'));
-    for (int x = 0; x < kBackgroundW; x += 40) picture.Fill(x, kHorizon - 8, 28, 8, Ink('d'));
-    picture.Fill(0, kHorizon, kBackgroundW, kBackgroundH - kHorizon, Ink('e'));
-    for (int x = 4; x < kBackgroundW; x += 18) picture.Fill(x, kHorizon + 5 + x % 11, 2, 2, Ink('l'));
-    return picture;
+    return OpenScene({"bbbc", 'd', 'e', 'e', 'l', false});
 }
 
 }  // namespace
 
 std::vector<content::Bytes> BattleBackgroundEffects() {
-    std::vector<content::Bytes> effects;
-    for (int number = 0; number < kBackgrounds; ++number) {
+    std::vector<content::Bytes> effects(kDuskBackground + 1);
+    for (const int number : kBackgroundNumbers) {
         content::EffectWriter effect(kBackgroundFrames);
         effect.Layer(kEfcImage, false, kBackgroundEffectSet, number)
             .Track(kTrackContent)
             .Key(0, content::ImageContent{.w = kBackgroundW, .h = kBackgroundH})
             .Track(kTrackScale)
             .Key(0, content::Scale{kBackgroundScale, kBackgroundScale, 1});
-        effects.push_back(effect.Build());
+        effects[number] = effect.Build();
     }
     return effects;
 }
 
 void AddMonsterPictures(content::PackWriter& pack) {
-    for (int number = 0; number < kBackgrounds; ++number) {
+    for (const int number : kBackgroundNumbers) {
         const content::Bytes picture = content::WriteIcp(ToPaletted(BackgroundPicture(number)));
         char name[32];
         std::snprintf(name, sizeof name, "btlbg%d_0.dat", number);

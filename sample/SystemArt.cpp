@@ -210,6 +210,7 @@ kkkwwkkk
     cells[293] = packer.Place(icons::MagicIcon(Magic::Song).Greyed());
 
     AddMenuCells(packer, cells);
+    AddFieldButtonCells(packer, cells);
     AddMapCells(packer, cells);
     AddEquipShopCells(packer, cells);
     AddBattleCells(packer, cells);
@@ -281,6 +282,25 @@ SmallArt AbilityArt() {
     anim.Animation().Frame(1).Part(0, 0, 0);
     return {content::WriteIcp(ToPaletted(packer.Sheet())), anim.Build()};
 }
+
+constexpr const char* kSpark = R"(
+.......ww.......
+.......ww.......
+.......YY.......
+......wYYw......
+......YwwY......
+.....YwwwwY.....
+..YYYwwwwwwYYY..
+wwYwwwwwwwwwwYww
+wwYwwwwwwwwwwYww
+..YYYwwwwwwYYY..
+.....YwwwwY.....
+......YwwY......
+......wYYw......
+.......YY.......
+.......ww.......
+.......ww.......
+)";
 
 // The letterbox: digits, separator, bar backgrounds, battery states, the hourly bell and the save mark.
 SmallArt ClockArt() {
@@ -377,7 +397,13 @@ kk......
     anim.Animation();  // 7: battery in a side bar
     for (int state = 0; state < 5; ++state) anim.Frame(1).Part(11 + state, -6, -3);
     anim.Animation().Frame(15).Part(17, -4, -4).Frame(15).Loop(0, 30);  // 8: the save mark blinks
-    return {content::WriteIcp(ToPaletted(packer.Sheet())), anim.Build()};
+
+    // The battle's closing scene throws sparks cut from this image at (200, 24), 16 x 16, beside the letterbox's
+    // cells; the battle tints them white and fades them in.
+    Canvas sheet(256, 64);
+    sheet.Blit(packer.Sheet(), 0, 0);
+    sheet.Blit(Canvas::FromGrid(kSpark), 200, 24);
+    return {content::WriteIcp(ToPaletted(sheet)), anim.Build()};
 }
 
 // The title: the icon badges (animations 0 .. 10, frame 0 each) and the footer lantern (5). The logo effect brings

@@ -379,6 +379,14 @@ TEST_P(BattleMenuPlay, TheYardIsFoughtThroughTheCommandMenu) {
     ASSERT_TRUE(Command(kItemCommand));
     ASSERT_EQ(menu().menuState, MenuState::Items);
     m().Screenshot(Shot("item-list").c_str());
+    // The cursor starts on the tonic, behind the two-cell equipment row, and the panel below names it.
+    int lettering = 0;
+    for (int y = 304; y < 320; ++y)
+        for (int x = 28; x < 300; ++x) {
+            const uint32_t c = m().run().PixelAt(x, y);
+            lettering += (c >> 16 & 0xFF) > 200 && (c >> 8 & 0xFF) > 200 && (c & 0xFF) > 200;
+        }
+    EXPECT_GT(lettering, 20) << "no name in the description panel";
     ASSERT_TRUE(Entry(btl::kEquipRowCell, [&] { return menu().menuState == MenuState::EquipFirst; }));
     m().Screenshot(Shot("equipment").c_str());
     ASSERT_TRUE(Entry(kSpareBlade, [&] { return member.equipment[0] == kSpareBlade; }));

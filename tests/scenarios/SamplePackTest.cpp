@@ -154,7 +154,9 @@ TEST_F(SamplePackTest, TheAtlasHoldsEveryCellTheMenusNameAndThePadItsAnimations)
     EXPECT_EQ(sheet.set, 0);
     EXPECT_EQ(sheet.index, 0);
 
-    std::vector<int> named = {0, 156, 170, 201, 210, 219, 220, 221, 249, 250, 253, 254, 279, 280, 302};
+    std::vector<int> named = {0,   156, 170, 201, 210, 219, 220, 221, 249, 250,
+                              253, 254, 279, 280, 286, 287, 291, 292, 302};
+    for (int c = 255; c <= 260; ++c) named.push_back(c);
     for (int c = 5; c <= 24; ++c) named.push_back(c);
     for (int c = 57; c <= 114; ++c) named.push_back(c);
     for (int c = 190; c <= 192; ++c) named.push_back(c);
@@ -178,7 +180,8 @@ TEST_F(SamplePackTest, TheAtlasHoldsEveryCellTheMenusNameAndThePadItsAnimations)
     const struct {
         int cell, w, h;
     } sizes[] = {{190, 128, 48}, {191, 128, 48}, {192, 128, 48}, {211, 96, 32},  {212, 96, 32},
-                 {279, 80, 40},  {280, 80, 40},  {210, 200, 32}, {302, 368, 32}, {201, 6, 10}};
+                 {279, 80, 40},  {280, 80, 40},  {210, 200, 32}, {302, 368, 32}, {201, 6, 10},
+                 {253, 76, 38},  {286, 64, 42},  {255, 48, 48},  {291, 48, 48}};
     for (const auto& e : sizes) {
         int u = 0, v = 0, w = 0, h = 0;
         atlas.GetUVDataSize(e.cell, u, v, w, h);

@@ -194,9 +194,11 @@ void BattleClass::DrawSkillInfoWindow(QelGraphics3D* g) {
     const bool equipping = state == MenuState::EquipFirst || state == MenuState::EquipSecond;
     const int level = equipping ? kMenuEquipLevel : kMenuListLevel + (actor != nullptr ? actor->selCount : 0);
     const JobsMenuListControl* list = level >= 0 && level < kMenuLevels ? commandMenu.menuLists[level] : nullptr;
-    // The id of list cell `index` (behind the header row, when the list has one); -1 outside the list.
+    // The id of list cell `index` (behind the header row, a whole row of cells, when the list has one); -1 outside
+    // the list.
+    const bool headerRow = list != nullptr && list->isHeaderRow;
     auto idAt = [&](int index) {
-        if (list != nullptr && list->isHeaderRow) --index;
+        if (headerRow) index -= list->columnCount;
         return index >= 0 && index < commandMenu.menuListSize && index < kMenuListMax ? commandMenu.menuListIds[index]
                                                                                       : -1;
     };
@@ -215,7 +217,7 @@ void BattleClass::DrawSkillInfoWindow(QelGraphics3D* g) {
             info = {magic->name, magic->description, magic};
         }
     } else if (state == MenuState::Items) {
-        if (list != nullptr && list->isHeaderRow && cursor == 0) {
+        if (headerRow && cursor >= 0 && cursor < list->columnCount) {
             info.description = game.GetSystemMessage(BattleSystemMessage::EquipHint);
         } else if (const ITEM_DATA* item = idAt(cursor) > 0 ? game.GetItemData(idAt(cursor)) : nullptr) {
             info = {item->name, item->description, nullptr};
