@@ -66,8 +66,10 @@ enum BuildingChip {
     kBlueRoof = 10,
     kBlueEaves = 11,
     kLamp = 12,
-    kBuildingChips = 13,
+    kLitLamp = 13,  // the lamp once the lanterns burn again (Story.cpp writes it over kLamp)
+    kBuildingChips = 14,
 };
+static_assert(kLitLampChip == kSetTwo + kLitLamp);
 
 std::string Name(const char* pattern, int a, int b) {
     char name[48];
@@ -376,6 +378,17 @@ deeeellleeeeeeeeeeeeeeeedddd
         c.Fill(x + 12, y + 3, 8, 6, Ink('Y'));
         c.Fill(x + 13, y + 4, 3, 2, Ink('w'));
     }
+    {
+        auto [x, y] = at(kLitLamp);
+        c.Fill(x + 14, y + 10, 4, 20, Ink('k'));
+        c.Fill(x + 10, y + 28, 12, 3, Ink('k'));
+        c.Fill(x + 10, y + 1, 12, 10, Ink('k'));
+        c.Fill(x + 12, y + 3, 8, 6, Ink('o'));
+        c.Fill(x + 13, y + 4, 6, 4, Ink('y'));
+        c.Fill(x + 15, y + 5, 2, 2, Ink('w'));
+        for (int side : {7, 23}) c.Fill(x + side, y + 5, 2, 2, Ink('y'));
+        c.Fill(x + 15, y, 2, 1, Ink('y'));
+    }
     return c;
 }
 
@@ -472,7 +485,7 @@ std::vector<content::ChipSetAttributes> ChipAttributes() {
 
     content::ChipSetAttributes buildings;
     buildings.chips.resize(kBuildingChips);
-    for (int chip : {kRedRoof, kRedEaves, kBlueRoof, kBlueEaves, kWall, kWindow, kFence, kWell, kLamp}) {
+    for (int chip : {kRedRoof, kRedEaves, kBlueRoof, kBlueEaves, kWall, kWindow, kFence, kWell, kLamp, kLitLamp}) {
         buildings.chips[chip] = Blocking();
     }
     buildings.chips[kDoor] = Plain(1);
@@ -572,8 +585,7 @@ content::MapInfo Town() {
     for (const auto& t : trees) tree(t[0], t[1]);
     for (int x = 13; x <= 18; ++x) put(above, x, 8, kSetTwo + kFence);
     put(above, 11, 5, kSetTwo + kWell);
-    put(above, 8, 5, kSetTwo + kLamp);
-    put(above, 8, 8, kSetTwo + kLamp);
+    for (const auto& lamp : kTownLamps) put(above, lamp[0], lamp[1], kSetTwo + kLamp);
 
     // The footbridge: stairs lift a walker onto the upper layer at its ends, and the planks beyond them set it down.
     std::vector<uint8_t> groundCodes(w * h, 0), aboveCodes(w * h, 0);
@@ -681,7 +693,8 @@ Bytes TownEvents() {
                 .Command(ScriptCode::ItemAdd, {content::Byte(0), content::Word(kWayfarersMap), content::Word(1)})
                 .Message({.number = kElderGiftLine, .options = kStoryWaitOptions})
                 .Flag(4, kMapGivenFlag, 1)
-                .Label("given");
+                .Label("given")
+                .Call(kElderStoryEvent);
         }
         if (p.line == kBakerLine) {
             // The baker offers a loaf: yes or no.
@@ -716,6 +729,7 @@ Bytes TownEvents() {
         events.push_back(std::move(person));
     }
     AddTownShop(events);
+    AddTownStory(events);
     return content::WriteEventSection(events);
 }
 

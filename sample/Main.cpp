@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
         sample::AddWorld(pack);
         sample::AddCharacters(pack);
         sample::AddField(pack);
+        sample::AddStoryImages(pack);
         sample::AddMenuPictures(pack);
         sample::AddMonsterPictures(pack);
         sample::AddBattle(pack);

@@ -121,6 +121,17 @@ inline constexpr int kArrivalVariable = 5;
 
 // The town's pedlar, whose event opens the shop, and its scribe, who asks for the leader's name (TownShop.cpp).
 void AddTownShop(std::vector<content::Event>& events);
+// The town's story (Story.cpp): the inn and its keeper, Brann, the waystone, the elder's jobs and the ending.
+// Global flags: 120 Brann joined, 121 the jobs granted, 122 the lanterns lit again. The elder's event calls
+// kElderStoryEvent after her greeting. The town's two lamps stand on the upper layer; the ending writes the lit
+// lamp (chip 13 of the building set) over them.
+void AddTownStory(std::vector<content::Event>& events);
+void AddStoryImages(content::PackWriter& pack);
+inline constexpr int kBrannJoinedFlag = 120, kJobsGrantedFlag = 121, kLanternsLitFlag = 122;
+inline constexpr int kElderStoryEvent = 74;
+inline constexpr int kInnkeeperImage = 30, kBrannImage = 31, kWaystoneImage = 32;
+inline constexpr int kTownLamps[2][2] = {{8, 5}, {8, 8}};
+inline constexpr int kLitLampChip = 256 + 13;
 // The field's maps, chip sets, constants and common events.
 void AddField(content::PackWriter& pack);
 // The menus' wallpapers and the help pages' picture, which the help text names.

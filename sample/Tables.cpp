@@ -221,6 +221,8 @@ void AddProgress(MasterDataWriter& boot) {
     boot.Achievement(static_cast<int>(AchievementCondition::TotalDefeats), 10, "ach_hunter");
     boot.Achievement(static_cast<int>(AchievementCondition::Member0Level), 10, "ach_seasoned");
     boot.Achievement(static_cast<int>(AchievementCondition::TreasurePercent), 100, "ach_treasure");
+    // Earned in every play: Brann joins at the inn.
+    boot.Achievement(static_cast<int>(AchievementCondition::FieldFlag), kBrannJoinedFlag, "ach_company");
     // The chests of the game: the mine's, by their treasure flags.
     for (const int flag : kCaveChestFlags) boot.TreasureBox(static_cast<int>(TreasureBoxKind::Group3), flag);
 }
