@@ -628,7 +628,8 @@ Bytes TownEvents() {
     content::Event gate;
     gate.header.id = 1;
     gate.header.kind = 1;
-    gate.header.boot = 2;  // active hit
+    gate.header.boot = 6;  // on stepping into its cells, on foot
+    gate.header.rideStateMask = 1;
     gate.header.cellX = kTownGateX;
     gate.header.cellY = kTownGateY;
     gate.header.height = 2;

@@ -259,7 +259,8 @@ Bytes WorldEvents() {
     content::Event gate;
     gate.header.id = 1;
     gate.header.kind = 1;
-    gate.header.boot = 2;  // active hit
+    gate.header.boot = 6;  // on stepping into its cells, on foot
+    gate.header.rideStateMask = 1;
     gate.header.cellX = kWorldTownX;
     gate.header.cellY = kWorldTownY;
     gate.header.miniMapMark = 2;
