@@ -8,4 +8,7 @@ namespace vyn::test {
 // over a stretch of play is the number of allocations made in it.
 uint64_t AllocationCount();
 
+// Blocks from the global operator new that are not yet given back: what the test program holds through new now.
+int64_t LiveAllocationCount();
+
 }  // namespace vyn::test
