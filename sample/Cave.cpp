@@ -183,7 +183,7 @@ content::Event Wynn() {
 }
 
 content::Event Waystone() {
-    content::Event stone = Figure(kFirstMineEvent + 7, kWaystoneX, kWaystoneY, kWaystoneImage);
+    content::Event stone = Figure(kFirstMineEvent + 7, kWaystoneX, kWaystoneY, kMineWaystoneImage);
     stone.script.Message({.number = kWaystoneLine, .options = kStoryWaitOptions}).Command(ScriptCode::Save).Exit();
     return stone;
 }

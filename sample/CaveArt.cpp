@@ -292,7 +292,7 @@ void AddCaveArt(content::PackWriter& pack) {
     const std::pair<int, Canvas> figures[] = {
         {kClosedChestImage, StillSheet(Chest(false))},
         {kOpenChestImage, StillSheet(Chest(true))},
-        {kWaystoneImage, StillSheet(Waystone())},
+        {kMineWaystoneImage, StillSheet(Waystone())},
         {kWardenImage, StillSheet(WardenFigure())},
         {kWynnImage, WalkerSheet('y', 'd', 'H', 'o', 's', 'S')},
     };

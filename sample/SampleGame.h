@@ -157,7 +157,7 @@ inline constexpr int kWardenHoodedPicture = 120, kWardenAblazePicture = 121, kSo
 inline constexpr int kWardenFormation = 120, kBatsFormation = 121, kCrawlerFormation = 122, kMineGroup = 120;
 inline constexpr int kWardenMusic = 30;
 // Field figures of the mine ("fldchr%d_0.dat").
-inline constexpr int kClosedChestImage = 120, kOpenChestImage = 121, kWaystoneImage = 122, kWardenImage = 123,
+inline constexpr int kClosedChestImage = 120, kOpenChestImage = 121, kMineWaystoneImage = 122, kWardenImage = 123,
                      kWynnImage = 124;
 content::ChipSetAttributes CaveChipAttributes();
 content::Bytes CaveMapEntry();
