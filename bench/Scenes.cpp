@@ -21,8 +21,9 @@ constexpr float kScale = static_cast<float>(kSceneWidth) / 640.0f;
 
 // sample/Field.cpp: the fairground and the world, and cells where the player stands.
 constexpr int kFairground = 3, kWorld = 2;
-// Sample enemies (sample/Tables.cpp) for the battle of eight.
-constexpr int kBattleEnemies[] = {1, 2, 3, 1, 2, 3, 1, 2};
+// Sample enemies (sample/Tables.cpp) for the battle of eight: kinds 3 and 4 (60 and 90 HP) outlast a cast of
+// Inferno (about 40 on each), where kinds 1 and 2 (22 and 35 HP) fall to the first one.
+constexpr int kBattleEnemies[] = {3, 4, 3, 4, 3, 4, 3, 4};
 constexpr int kStandingHp = 9999, kStandingMp = 999;
 // sample/BattleMenu.cpp: the black magic command and its spell on every foe.
 constexpr int kBlackMagicCommand = 4, kInferno = 8;
@@ -179,7 +180,8 @@ std::string KeepScene(HeadlessGame& game, Scene scene) {
     }
     for (int i = 0; i < 8; ++i) {
         BTLACT& enemy = battle.act[btl::kFirstEnemySlot + i];
-        if (enemy.inUse == 0 || enemy.hp <= 0) continue;
+        // A fallen enemy is out of every later cast, and the scene would no longer be a spell on eight.
+        if (enemy.inUse == 0 || enemy.hp <= 0) return "enemy " + std::to_string(i) + " fell";
         if (enemy.hp < enemy.maxHp) ++BattleSpells().enemiesHurt;
         enemy.hp = enemy.maxHp;
     }
