@@ -182,6 +182,7 @@ void GameClass::ChangeErrorMode(const char* message) {
 
 void GameClass::Suspend() {
     sound.Suspend();
+    if (app != nullptr && app->font != nullptr) app->font->Suspend();
     if (ModeCheck(static_cast<int>(MainMode::Field))) field.Suspend();
     if (ModeCheck(static_cast<int>(MainMode::Battle))) battle.Suspend();
 }

@@ -238,6 +238,7 @@ void QelFont::Init() {
     std::memset(reservationSizes, 0, sizeof(reservationSizes));
     reservationCount = 0;
     pending = false;
+    suspended = false;
 }
 
 void QelFont::Create(int baseSizeValue) {
@@ -297,7 +298,10 @@ void QelFont::SetLanguageType(int value) {
     language = value;
 }
 
-void QelFont::Suspend() {}
+// The host may draw on a new context before the resume reaches the game; Resume forgets every glyph made till then.
+void QelFont::Suspend() {
+    suspended = true;
+}
 
 void QelFont::InitGlyphData() {
     useHead = useTail = freeHead = nullptr;
@@ -353,7 +357,7 @@ QelGlyph* QelFont::CreateUniCharGlyph(const char* text, int sizeValue) {
         glyph->stackStep = answer.words[kGlyphStackStep];
     }
 
-    if (texture.HasName() && glyphWork != nullptr && columns > 0) {
+    if (!suspended && texture.HasName() && glyphWork != nullptr && columns > 0) {
         const int column = glyph->slot % columns;
         const int row = glyph->slot / columns;
         glEnable(GL_TEXTURE_2D);
@@ -416,6 +420,7 @@ void QelFont::Sync(bool ready) {
 
 void QelFont::Resume() {
     InitGlyphData();
+    suspended = false;
     if (!texture.HasName()) return;
     // The old name belonged to the lost context and may now be another texture's: it is not deleted.
     bool named = false;

@@ -84,4 +84,6 @@ public:
     bool pending;
     // One glyph's RGBA pixels.
     uint8_t* glyphWork;
+    // From Suspend to Resume the texture's name may belong to a lost GL context: glyphs are made but not uploaded.
+    bool suspended;
 };
