@@ -212,15 +212,23 @@ TEST_F(CavePlay, TheMineIsPlayedThroughFromItsMarkToTheHeartEmberAndOut) {
     ASSERT_TRUE(Confront(m, MenuRun::kRight));
     ASSERT_TRUE(ReadThrough(m));
 
-    // Across the ember floor: the step onto it and the cell walked on it each burn every member by the lighter
-    // floor's toll; stepping off costs nothing.
+    // Across the ember floor: crossing onto it burns every member by the lighter floor's toll, and so does the end
+    // of a move once the walked distance has reached a new whole cell since then. The walk sums float pixels, so
+    // whether that tick falls before this one-cell move ends (at the cell's centre) or on the next move is read from
+    // the distance; the border is crossed half a cell into the move. A late tick bites as the next move sets off, still
+    // on the embers, so the cell costs two tolls either way; beyond it nothing more.
     ASSERT_TRUE(Walk(m, 0, -1, 1));
     std::vector<int> before;
     for (int p = 0; p < 3; ++p) before.push_back(game.GetPartyMemberData(p)->hp);
+    const float walkedBefore = field.encounter.walked;
     ASSERT_TRUE(Walk(m, 0, -1, 1));
     EXPECT_EQ(Player(m).cellY, 10);
     m.Screenshot("cave-ember-floor");
-    for (int p = 0; p < 3; ++p) EXPECT_EQ(game.GetPartyMemberData(p)->hp, before[p] - 2 * kEmberLight) << p;
+    const int cellAtBorder = static_cast<int>((walkedBefore + kCellPixels / 2) / kCellPixels);
+    const int cellAtEnd = static_cast<int>(field.encounter.walked / kCellPixels);
+    const int burns = cellAtEnd != cellAtBorder ? 2 : 1;
+    EXPECT_EQ(field.encounter.damageStep, cellAtEnd);
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(game.GetPartyMemberData(p)->hp, before[p] - burns * kEmberLight) << p;
     ASSERT_TRUE(Walk(m, 0, -1, 2));
     for (int p = 0; p < 3; ++p) EXPECT_EQ(game.GetPartyMemberData(p)->hp, before[p] - 2 * kEmberLight) << "off it";
 
