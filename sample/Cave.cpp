@@ -13,6 +13,7 @@
 #include "content/FieldMapWriter.h"
 #include "content/FormationWriter.h"
 #include "content/MasterDataWriter.h"
+#include "field/character/FieldCharaData.h"
 #include "game/data/MasterRecords.h"
 #include "sample/SampleGame.h"
 
@@ -114,7 +115,7 @@ content::Event Figure(int id, int x, int y, int image) {
     h.animeData = kTownsfolkAnimation;
     h.standType = 1;
     h.moveDir = 1;
-    h.charaFlags = 0x02;
+    h.charaFlags = chara_flag::kAnimated;
     h.speed = 3;
     h.frequency = 3;
     h.animeSpeed = 2;

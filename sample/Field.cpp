@@ -11,6 +11,7 @@
 #include "content/FieldMapWriter.h"
 #include "content/ImageWriter.h"
 #include "content/MapPackWriter.h"
+#include "field/character/FieldCharaData.h"
 #include "field/event/FlagsVariables.h"
 #include "field/scene/FieldConstants.h"
 #include "game/data/BootPack.h"
@@ -679,7 +680,7 @@ Bytes TownEvents() {
         h.animeType = 0;
         h.autoPattern = p.pattern;
         h.moveDir = p.facing;
-        h.charaFlags = 0x02 | 0x08;  // animated, with a shadow
+        h.charaFlags = chara_flag::kAnimated | chara_flag::kShadow;
         h.speed = 3;
         h.frequency = 3;
         h.animeSpeed = 2;
@@ -789,7 +790,7 @@ Bytes FairgroundEvents() {
         h.standType = 1;
         h.autoPattern = 3;  // wanders
         h.moveDir = 1;
-        h.charaFlags = 0x02;
+        h.charaFlags = chara_flag::kAnimated;
         h.speed = 3;
         h.frequency = 6;  // hardly pauses
         h.animeSpeed = 2;
@@ -810,7 +811,7 @@ Bytes FairgroundEvents() {
     h.animeData = 1;
     h.standType = 1;
     h.moveDir = 1;
-    h.charaFlags = 0x02 | 0x08;
+    h.charaFlags = chara_flag::kAnimated | chara_flag::kShadow;
     h.speed = 3;
     h.frequency = 3;
     h.animeSpeed = 2;
@@ -840,7 +841,7 @@ Bytes FairgroundEvents() {
     s.animeData = 1;
     s.standType = 1;
     s.moveDir = 1;
-    s.charaFlags = 0x02 | 0x08;
+    s.charaFlags = chara_flag::kAnimated | chara_flag::kShadow;
     s.speed = 3;
     s.frequency = 3;
     s.animeSpeed = 2;

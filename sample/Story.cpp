@@ -8,6 +8,8 @@
 
 #include "content/EventScript.h"
 #include "content/ImageWriter.h"
+#include "field/character/FieldCharaData.h"
+#include "field/event/FlagsVariables.h"
 #include "game/data/BootPack.h"
 #include "sample/SampleGame.h"
 
@@ -33,14 +35,16 @@ constexpr int kBrannX = 12, kBrannY = 5;
 constexpr int kWaystoneX = 11, kWaystoneY = 4;  // north of the plaza, beside the path
 constexpr int kInnPrice = 30;
 constexpr int kBrannMember = 2;
-constexpr int kGameClearedFlag = 2;  // of the game's own flag word: FieldFlagWord::GameCleared
-constexpr int kGlobalFlags = 4, kGameFlags = 5;
+constexpr int kGameClearedFlag = 2;           // of the game's own flag word: FieldFlagWord::GameCleared
 constexpr int kGrantedJobs[] = {1, 2, 4, 5};  // Squire, Knight, Sage, Cleric (sample/Tables.cpp)
-constexpr int kRestSound = 47;                // the rising flute (Sounds.cpp)
+constexpr int kLearnJob = 1;                  // JOB_CONTROL's option: learn the job, not forget it
+// MAP_WRITE's rectangle of one cell, given directly, in grid 1: the chips of layer 1.
+constexpr int kOneCell = 1, kDirect = 0, kUpperLayerChips = 1;
+constexpr int kRestSound = 47;  // the rising flute (Sounds.cpp)
 constexpr int kPlazaX = 10, kPlazaY = 7, kFacingDown = 1;
 
 content::Reference FlagOf(int number) {
-    return {ReferenceType::Flag, 0, kGlobalFlags, number};
+    return {ReferenceType::Flag, 0, kFlagGlobal, number};
 }
 content::Reference Constant(int value) {
     return {ReferenceType::Constant, 0, 0, value};
@@ -63,7 +67,7 @@ content::Event StandingFigure(int id, int image, int x, int y, int facing) {
     h.standType = 1;
     h.vanishAnime = 18;
     h.moveDir = facing;
-    h.charaFlags = 0x02 | 0x08;  // animated, with a shadow
+    h.charaFlags = chara_flag::kAnimated | chara_flag::kShadow;
     h.speed = 3;
     h.frequency = 3;
     h.animeSpeed = 2;
@@ -91,7 +95,7 @@ content::Event Innkeeper() {
         .If(FlagOf(kBrannJoinedFlag), CompareOperator::Equal, Constant(0), "done")
         .Message(Said(kBrannJoinLine, kNoFace))
         .Command(ScriptCode::MemberEntry, {Byte(0), Byte(0), Byte(kBrannMember), Byte(1), Byte(0), Byte(0)})
-        .Flag(kGlobalFlags, kBrannJoinedFlag, 1)
+        .Flag(kFlagGlobal, kBrannJoinedFlag, 1)
         .Message(Said(kBrannJoinedLine, kNoFace))
         .Exit()
         .Label("short")
@@ -107,14 +111,14 @@ content::Event Innkeeper() {
 // Brann waits by the inn until he joins; then he walks with the party and is gone from here.
 content::Event Brann() {
     content::Event brann = StandingFigure(kBrannEvent, kBrannImage, kBrannX, kBrannY, kFacingDown);
-    brann.header.flags[0] = {.enabled = true, .kind = kGlobalFlags, .number = kBrannJoinedFlag, .set = false};
+    brann.header.flags[0] = {.enabled = true, .kind = kFlagGlobal, .number = kBrannJoinedFlag, .set = false};
     brann.script.Message(Said(kBrannWaitingLine, kNoFace)).Exit();
     return brann;
 }
 
 content::Event Waystone() {
     content::Event stone = StandingFigure(kWaystoneEvent, kWaystoneImage, kWaystoneX, kWaystoneY, kFacingDown);
-    stone.header.charaFlags = 0x08;  // stands still, with a shadow
+    stone.header.charaFlags = chara_flag::kShadow;  // stands still
     stone.script.YesNo(kWaystoneLine, 0, "leave").Command(ScriptCode::Save).Label("leave").Exit();
     return stone;
 }
@@ -135,9 +139,9 @@ content::Event ElderStory() {
         .If(FlagOf(kJobsGrantedFlag), CompareOperator::Equal, Constant(0), "done")
         .Message(Said(kElderGrantLine))
         .Message(Said(kElderJobsLine));
-    for (const int job : kGrantedJobs) s.Command(ScriptCode::JobControl, {Byte(0), Byte(job), Byte(1)});
+    for (const int job : kGrantedJobs) s.Command(ScriptCode::JobControl, {Byte(0), Byte(job), Byte(kLearnJob)});
     s.Command(ScriptCode::SePlay, {Byte(0), Word(kRestSound)})
-        .Flag(kGlobalFlags, kJobsGrantedFlag, 1)
+        .Flag(kFlagGlobal, kJobsGrantedFlag, 1)
         .Message(Said(kJobsGrantedLine, kNoFace))
         .Label("done")
         .Exit();
@@ -150,15 +154,15 @@ content::Event ElderStory() {
         .Message(Said(kElderStandBackLine))
         .Command(ScriptCode::Flash, {Byte(255), Byte(220), Byte(120), Byte(2)});
     for (const auto& lamp : kTownLamps) {
-        s.Command(ScriptCode::MapWrite,
-                  {Byte(1), Byte(1), Byte(0), Byte(0), Word(1), Word(lamp[0]), Word(lamp[1]), Word(kLitLampChip)});
+        s.Command(ScriptCode::MapWrite, {Byte(kOneCell), Byte(kOneCell), Byte(kDirect), Byte(kDirect),
+                                         Word(kUpperLayerChips), Word(lamp[0]), Word(lamp[1]), Word(kLitLampChip)});
     }
-    s.Flag(kGlobalFlags, kLanternsLitFlag, 1).Wait(60).Message(Said(kElderLitLine)).Command(ScriptCode::WindowClose);
+    s.Flag(kFlagGlobal, kLanternsLitFlag, 1).Wait(60).Message(Said(kElderLitLine)).Command(ScriptCode::WindowClose);
     Fade(s, true, 60);
     s.Command(ScriptCode::EndingMessage,
               {Word(kFirstEndingLine), Word(kLastEndingLine), Word(kEndingFrames), SignedByte(0)})
         .Wait(kEndingFrames)
-        .Flag(kGameFlags, kGameClearedFlag, 1)
+        .Flag(kFlagGame, kGameClearedFlag, 1)
         .Command(ScriptCode::GameClear, {Byte(0), Word(kTownMapId), Word(0), Word(kPlazaX), Word(kPlazaY),
                                          Word(kFacingDown), Word(0), Word(0)})
         .YesNo(kClearSaveLine, 0, "to title")

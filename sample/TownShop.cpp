@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/EventScript.h"
+#include "field/character/FieldCharaData.h"
 #include "sample/SampleGame.h"
 
 namespace sample {
@@ -34,7 +35,7 @@ content::Event Townsperson(int id, int image, int x, int y, int facing) {
     h.standType = 1;
     h.vanishAnime = 18;
     h.moveDir = facing;
-    h.charaFlags = 0x02 | 0x08;  // animated, with a shadow
+    h.charaFlags = chara_flag::kAnimated | chara_flag::kShadow;
     h.speed = 3;
     h.frequency = 3;
     h.animeSpeed = 2;

@@ -10,6 +10,7 @@
 #include "content/EventScript.h"
 #include "content/FieldMapWriter.h"
 #include "content/ImageWriter.h"
+#include "field/character/FieldCharaData.h"
 #include "sample/PixelArt.h"
 #include "sample/SampleGame.h"
 
@@ -312,7 +313,7 @@ Bytes WorldEvents() {
         h.animeData = kVehicleAnimation;
         h.standType = 1;
         h.animeType = 1;
-        h.charaFlags = 0x02;
+        h.charaFlags = chara_flag::kAnimated;
         h.miniMapMark = v.mark;
         h.nameId = v.name;
         h.rideStateMask = 1;

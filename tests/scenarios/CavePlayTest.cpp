@@ -173,8 +173,7 @@ TEST_F(CavePlay, TheMineIsPlayedThroughFromItsMarkToTheHeartEmberAndOut) {
     FieldClass2& field = game.field;
     for (int member = 0; member < 4; ++member) game.SetLV(member, 12);
     for (int position = 1; position < 3; ++position) game.SetPartyMemberID(position, position);
-    field.SetFlag(4, 140, 1);
-    field.SetFlag(4, 120, 1);
+    field.SetFlag(kFlagGlobal, sample::kBrannJoinedFlag, 1);
     game.SetMemberFullRecover();
     field.SetMapChangeSelect(sample::kWorldMapId, 0, sample::kWorldMineX, sample::kWorldMineY + 1, 0, 0, 0);
     ASSERT_TRUE(m.Until([&] { return field.currentMapId == sample::kWorldMapId && Walking(m); }, 900));
@@ -187,7 +186,7 @@ TEST_F(CavePlay, TheMineIsPlayedThroughFromItsMarkToTheHeartEmberAndOut) {
     ASSERT_TRUE(m.Until([&] { return Walking(m); }, 600));
     EXPECT_EQ(Player(m).cellX, 5);
     EXPECT_EQ(Player(m).cellY, 14);
-    EXPECT_TRUE(field.IsFlagEnabled(4, sample::kInMineFlag));
+    EXPECT_TRUE(field.IsFlagEnabled(kFlagGlobal, sample::kInMineFlag));
     m.Updates(30);
     m.Screenshot("cave-arrival");
 
@@ -204,7 +203,7 @@ TEST_F(CavePlay, TheMineIsPlayedThroughFromItsMarkToTheHeartEmberAndOut) {
     // The chests, one by one: a Tonic, a Strong Tonic and Ember Tea.
     const int tonics = game.GetItemHaveCount(1), strong = game.GetItemHaveCount(2), tea = game.GetItemHaveCount(4);
     ASSERT_TRUE(Confront(m, MenuRun::kLeft));
-    EXPECT_TRUE(field.IsFlagEnabled(3, sample::kCaveChestFlags[0]));
+    EXPECT_TRUE(field.IsFlagEnabled(kFlagTreasure, sample::kCaveChestFlags[0]));
     m.Updates(20);
     m.Screenshot("cave-chest-opened");
     ASSERT_TRUE(ReadThrough(m));
@@ -245,7 +244,7 @@ TEST_F(CavePlay, TheMineIsPlayedThroughFromItsMarkToTheHeartEmberAndOut) {
     ASSERT_TRUE(Confront(m, MenuRun::kRight));
     ASSERT_TRUE(ReadThrough(m));
     EXPECT_EQ(game.GetPartyMemberID(3), sample::kWynnMember);
-    EXPECT_TRUE(field.IsFlagEnabled(4, sample::kWynnJoinedFlag));
+    EXPECT_TRUE(field.IsFlagEnabled(kFlagGlobal, sample::kWynnJoinedFlag));
     EXPECT_FALSE(field.IsAppearEvent(36)) << "Wynn no longer stands in the mine";
 
     // The waystone before the warden saves the journey.
@@ -280,7 +279,7 @@ TEST_F(CavePlay, TheMineIsPlayedThroughFromItsMarkToTheHeartEmberAndOut) {
     m.Updates(90);
     m.Screenshot("cave-heart-ember");
     ASSERT_TRUE(ReadThrough(m));
-    EXPECT_TRUE(field.IsFlagEnabled(4, sample::kEmberBackFlag));
+    EXPECT_TRUE(field.IsFlagEnabled(kFlagGlobal, sample::kEmberBackFlag));
     EXPECT_EQ(game.GetItemHaveCount(sample::kHeartEmber), 1);
 
     // Down the rails and out through the mouth.
@@ -290,7 +289,7 @@ TEST_F(CavePlay, TheMineIsPlayedThroughFromItsMarkToTheHeartEmberAndOut) {
     m.run().Release(MenuRun::kDown);
     ASSERT_TRUE(out);
     ASSERT_TRUE(m.Until([&] { return Walking(m); }, 600));
-    EXPECT_FALSE(field.IsFlagEnabled(4, sample::kInMineFlag));
+    EXPECT_FALSE(field.IsFlagEnabled(kFlagGlobal, sample::kInMineFlag));
     EXPECT_EQ(Player(m).cellX, sample::kWorldMineX);
     EXPECT_EQ(Player(m).cellY, sample::kWorldMineY + 1);
 }

@@ -12,9 +12,14 @@
 #include <string>
 
 #include "field/FieldClass2.h"
+#include "field/character/FieldCharaData.h"
+#include "field/display/MessageWindow.h"
+#include "field/event/FlagsVariables.h"
+#include "game/save/SaveFile.h"
 #include "game/scenes/MainMode.h"
 #include "game/scenes/TitleState.h"
 #include "menu/MenuMain.h"
+#include "sample/SampleGame.h"
 #include "tests/scenarios/MenuRun.h"
 
 namespace {
@@ -22,14 +27,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace menu;
 
-// The story's numbers (sample/Story.cpp, sample/SampleGame.h) and the opening's and the mine's, as they leave them.
-constexpr int kGlobalFlags = 4;
-constexpr int kMaelisJoinedFlag = 140, kBrannJoinedFlag = 120, kJobsGrantedFlag = 121, kLanternsLitFlag = 122;
-constexpr int kEmberBackFlag = 100, kHeartEmber = 120;
+// The story's numbers (sample/SampleGame.h; the rest from sample/Story.cpp), and the mine's, as it leaves them.
+using sample::kBrannJoinedFlag, sample::kJobsGrantedFlag, sample::kLanternsLitFlag, sample::kEmberBackFlag,
+    sample::kHeartEmber, sample::kLitLampChip;
 constexpr int kMaelis = 1, kBrann = 2;
 constexpr int kInnPrice = 30;
 constexpr int kKnight = 2;
-constexpr int kLitLampChip = 256 + 13, kLampX = 8, kLampY = 5;
+constexpr int kLampX = sample::kTownLamps[0][0], kLampY = sample::kTownLamps[0][1];
 constexpr int kInnkeeperX = 13, kWaystoneRow = 4, kPlazaColumn = 10, kElderX = 7;
 
 class StoryPlay : public ::testing::Test {
@@ -48,7 +52,7 @@ protected:
         return m.mode() == static_cast<int>(MainMode::Field) && field.mapValues.loaded && !m.game().IsWipeActive() &&
                field.mode == ToCode(FieldMode::Main) && !field.IsMessageActive() && !m.menus().IsOpen();
     }
-    static bool Flag(MenuRun& m, int n) { return Field(m).IsFlagEnabled(kGlobalFlags, n); }
+    static bool Flag(MenuRun& m, int n) { return Field(m).IsFlagEnabled(kFlagGlobal, n); }
 
     // Holds the key until the condition holds after an update, at most `updates` updates.
     static bool Walk(MenuRun& m, int key, const std::function<bool()>& done, int updates = 240) {
@@ -125,14 +129,13 @@ TEST_F(StoryPlay, InnJobsWaystoneThenAfterALoadTheEmberEndsTheGame) {
         m.run().Host().Config().signedIn = true;
         NewGame(m);
         // Set-up: Maelis has joined in the opening; the road has cost the party blood and brought it coins.
-        Field(m).SetFlag(kGlobalFlags, kMaelisJoinedFlag, true);
         Field(m).SetPartyMember(1, kMaelis);
         m.game().state.money = 100;
         for (const int n : {0, kMaelis}) Member(m, n).hp = 3;
         m.Updates(4);
 
         // The innkeeper before the blue house: up from the road's lower row, east of the plaza.
-        ASSERT_TRUE(Walk(m, MenuRun::kRight, [&] { return Me(m).posX >= kInnkeeperX * 32 + 12; }));
+        ASSERT_TRUE(Walk(m, MenuRun::kRight, [&] { return Me(m).posX >= kInnkeeperX * kCellPixels + 12; }));
         WalkUntilBlocked(m, MenuRun::kUp);
         ASSERT_EQ(Me(m).cellX, kInnkeeperX);
         ASSERT_EQ(Me(m).cellY, 6);
@@ -162,9 +165,9 @@ TEST_F(StoryPlay, InnJobsWaystoneThenAfterALoadTheEmberEndsTheGame) {
             << "the host hears of Brann's joining";
 
         // The elder, west of the plaza on the road's lower row: her greeting, then the jobs.
-        ASSERT_TRUE(Walk(m, MenuRun::kDown, [&] { return Me(m).posY >= 7 * 32 + 8; }));
+        ASSERT_TRUE(Walk(m, MenuRun::kDown, [&] { return Me(m).posY >= 7 * kCellPixels + 8; }));
         ASSERT_EQ(Me(m).cellY, 7);
-        ASSERT_TRUE(Walk(m, MenuRun::kLeft, [&] { return Me(m).posX <= (kElderX + 1) * 32 + 20; }));
+        ASSERT_TRUE(Walk(m, MenuRun::kLeft, [&] { return Me(m).posX <= (kElderX + 1) * kCellPixels + 20; }));
         ASSERT_EQ(Me(m).cellX, kElderX + 1);
         ASSERT_EQ(Me(m).cellY, 7);
         m.Key(MenuRun::kConfirm);
@@ -205,8 +208,8 @@ TEST_F(StoryPlay, InnJobsWaystoneThenAfterALoadTheEmberEndsTheGame) {
         ASSERT_TRUE(m.Until([&] { return Walking(m); }));
 
         // The waystone north of the plaza, beside the path.
-        ASSERT_TRUE(Walk(m, MenuRun::kRight, [&] { return Me(m).posX >= kPlazaColumn * 32 + 12; }));
-        ASSERT_TRUE(Walk(m, MenuRun::kUp, [&] { return Me(m).posY <= kWaystoneRow * 32 + 20; }));
+        ASSERT_TRUE(Walk(m, MenuRun::kRight, [&] { return Me(m).posX >= kPlazaColumn * kCellPixels + 12; }));
+        ASSERT_TRUE(Walk(m, MenuRun::kUp, [&] { return Me(m).posY <= kWaystoneRow * kCellPixels + 20; }));
         m.Key(MenuRun::kRight);
         ASSERT_EQ(Me(m).cellX, kPlazaColumn);
         ASSERT_EQ(Me(m).cellY, kWaystoneRow);
@@ -218,7 +221,8 @@ TEST_F(StoryPlay, InnJobsWaystoneThenAfterALoadTheEmberEndsTheGame) {
         m.Key(MenuRun::kConfirm);  // yes
         SaveWhereTheCursorStands(m);
         ASSERT_TRUE(m.Until([&] { return Walking(m); }));
-        for (int n = 0; n < 15; ++n) savedSlot = m.game().slotTable.slots[n].exists && savedSlot < 0 ? n : savedSlot;
+        for (int n = 0; n < kGameSlotCount; ++n)
+            savedSlot = m.game().slotTable.slots[n].exists && savedSlot < 0 ? n : savedSlot;
         ASSERT_GE(savedSlot, 0);
     }
 
@@ -248,12 +252,12 @@ TEST_F(StoryPlay, InnJobsWaystoneThenAfterALoadTheEmberEndsTheGame) {
     EXPECT_EQ(Me(m).cellY, kWaystoneRow);
 
     // Set-up: the party is back from the mine with the Heart Ember.
-    Field(m).SetFlag(kGlobalFlags, kEmberBackFlag, true);
+    Field(m).SetFlag(kFlagGlobal, kEmberBackFlag, true);
     m.game().AddItem(kHeartEmber, 1);
 
-    ASSERT_TRUE(Walk(m, MenuRun::kDown, [&] { return Me(m).posY >= 7 * 32 + 8; }));
+    ASSERT_TRUE(Walk(m, MenuRun::kDown, [&] { return Me(m).posY >= 7 * kCellPixels + 8; }));
     ASSERT_EQ(Me(m).cellY, 7);
-    ASSERT_TRUE(Walk(m, MenuRun::kLeft, [&] { return Me(m).posX <= (kElderX + 1) * 32 + 20; }));
+    ASSERT_TRUE(Walk(m, MenuRun::kLeft, [&] { return Me(m).posX <= (kElderX + 1) * kCellPixels + 20; }));
     ASSERT_EQ(Me(m).cellX, kElderX + 1);
     m.Key(MenuRun::kConfirm);
     ASSERT_TRUE(ConfirmUntil(m, [&] { return Shown(m).find("burns bright again") != std::string::npos; })) << Shown(m);
@@ -267,7 +271,8 @@ TEST_F(StoryPlay, InnJobsWaystoneThenAfterALoadTheEmberEndsTheGame) {
     const EndingMessage& ending = Field(m).messages.ending;
     ASSERT_TRUE(ConfirmUntil(m, [&] { return ending.totalFrames > 1 && ending.counter > 30; })) << Shown(m);
     m.Screenshot("story-ending-page1");
-    EXPECT_EQ(Field(m).messages.window.state, 0) << "the elder's window is closed over the ending";
+    EXPECT_EQ(Field(m).messages.window.state, static_cast<int>(MessageState::Closed))
+        << "the elder's window is closed over the ending";
     ASSERT_TRUE(m.Until([&] { return ending.page == 1; }, 400));
     m.Updates(60);
     m.Screenshot("story-ending-page2");
@@ -280,7 +285,7 @@ TEST_F(StoryPlay, InnJobsWaystoneThenAfterALoadTheEmberEndsTheGame) {
     m.Updates(60);
     m.Screenshot("story-title-after-ending");
     int cleared = -1;
-    for (int n = 0; n < 15; ++n) {
+    for (int n = 0; n < kGameSlotCount; ++n) {
         const SAVE_SLOT_INFO& slot = m.game().slotTable.slots[n];
         if (slot.exists && (slot.fieldFlagWord & static_cast<int>(FieldFlagWord::GameCleared)) != 0) cleared = n;
     }
